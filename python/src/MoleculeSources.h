@@ -1,0 +1,63 @@
+#pragma once
+// Where the module's molecules come from: files of every format the program reads,
+// expanded into one input per molecule exactly as grafida-cli does (same names, same
+// reading through the work file's text), and single SMILES.
+
+#include "molecule/Molecula.h"
+#include "molecule/MoleculeFiles.h"
+
+#include <optional>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace grafida::python {
+
+// One molecule to read: a .HIN file (a file of another extension is read as one
+// too), or one record of a file of records.
+struct MoleculeInput {
+    std::string file;
+    MoleculeFormat format = MoleculeFormat::Hin;
+    std::optional<MoleculeRecord> record;
+    // The molecule's name: a .HIN file's own; a record's made unique within the batch.
+    std::string name;
+    // How messages name the input: the file, with the record's number for a record.
+    std::string label;
+};
+
+// The molecules of files, in order; record names made unique across all files one
+// expander was given, as grafida-cli makes them unique within a run.
+class FileExpander {
+public:
+    // Raises Failure with the reader's message for a file of records that cannot be
+    // read or holds no molecule.
+    std::vector<MoleculeInput> Expand(const std::string& path);
+
+private:
+    // The names taken so far, in lower case: letter case does not make two names
+    // different, as in the program's molecule list.
+    std::set<std::string> taken_;
+    bool prepared_ = false;
+};
+
+std::vector<MoleculeInput> ExpandFiles(const std::vector<std::string>& paths);
+
+// What a molecule keeps of its reading.
+enum class Keep {
+    // Only what the work file holds: the molecule grafida-cli computes with.
+    WorkFile,
+    // The atom properties too ("atomic mass"), which the program keeps in a
+    // property file beside the work file.
+    Properties,
+};
+
+// One input read as grafida-cli reads it (through the work file's text); nothing
+// after reporting why.
+std::optional<TMolecula> ReadInput(const MoleculeInput& input, const MoleculeReadOptions& options, Keep keep);
+
+// The molecule of one SMILES (a title after a blank names it when name is empty);
+// nothing after reporting why.
+std::optional<TMolecula> ReadSmiles(const std::string& smiles, const std::string& name,
+                                    const MoleculeReadOptions& options, Keep keep);
+
+} // namespace grafida::python
