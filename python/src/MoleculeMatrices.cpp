@@ -7,7 +7,7 @@
 #include "topology/LayerMatrix.h"
 #include "topology/ShellMatrix.h"
 #include "topology/WalkMatrix.h"
-#include "workspace/LayerCommands.h"
+#include "workspace/commands/LayerCommands.h"
 
 #include <algorithm>
 

@@ -7,14 +7,14 @@
 #include "app/TFormMDIChild.h"
 #include "dlgpack/DlgPack.h"
 #include "numeric/Progress.h"
-#include "workspace/CommandTexts.h"
-#include "workspace/EigenvaluesCommand.h"
 #include "workspace/IndexTable.h"
 #include "workspace/IndexTableFiles.h"
-#include "workspace/LayerCommands.h"
-#include "workspace/MatrixOperationCommands.h"
-#include "workspace/MoleculeCommands.h"
-#include "workspace/WalkCommands.h"
+#include "workspace/commands/CommandTexts.h"
+#include "workspace/commands/EigenvaluesCommand.h"
+#include "workspace/commands/LayerCommands.h"
+#include "workspace/commands/MatrixOperationCommands.h"
+#include "workspace/commands/MoleculeCommands.h"
+#include "workspace/commands/WalkCommands.h"
 
 #include <QMdiArea>
 #include <QMdiSubWindow>

@@ -2,7 +2,7 @@
 // "Select indices": topological indices picked from six groups, an elongation value and,
 // for the walk-type indices, blocks of walk options.
 
-#include "workspace/Workspace.h"
+#include "workspace/stores/Workspace.h"
 
 #include <QBitArray>
 #include <QDialog>

@@ -10,9 +10,9 @@
 #include "app/UserDialogs.h"
 #include "dlgpack/DlgPack.h"
 #include "numeric/Reporter.h"
-#include "workspace/FileOpening.h"
 #include "workspace/ShellMessages.h"
-#include "workspace/TextDocuments.h"
+#include "workspace/files/FileOpening.h"
+#include "workspace/files/TextDocuments.h"
 
 #include <QAction>
 #include <QApplication>

@@ -8,7 +8,7 @@
 // window repaints, the clock ticks and Cancel or Esc stop the computation.
 
 #include "app/StatusProgress.h"
-#include "workspace/Workspace.h"
+#include "workspace/stores/Workspace.h"
 
 #include <QMainWindow>
 #include <functional>

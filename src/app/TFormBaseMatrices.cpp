@@ -1,7 +1,7 @@
 #include "app/TFormBaseMatrices.h"
 
 #include "topology/BasicMatrices.h"
-#include "workspace/CommandTexts.h"
+#include "workspace/commands/CommandTexts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 // matrices" are enabled only while something is ticked.
 
 #include "dlgpack/SelectAllRule.h"
-#include "workspace/MoleculeCommands.h"
+#include "workspace/commands/MoleculeCommands.h"
 
 #include <QDialog>
 

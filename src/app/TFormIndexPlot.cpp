@@ -4,7 +4,7 @@
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
 #include "workspace/ShellMessages.h"
-#include "workspace/Workspace.h"
+#include "workspace/stores/Workspace.h"
 
 #include <QApplication>
 #include <QBuffer>

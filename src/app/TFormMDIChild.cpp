@@ -3,7 +3,7 @@
 #include "app/UserDialogs.h"
 #include "numeric/Reporter.h"
 #include "workspace/ShellMessages.h"
-#include "workspace/TextDocuments.h"
+#include "workspace/files/TextDocuments.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>

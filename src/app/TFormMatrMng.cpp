@@ -3,7 +3,7 @@
 #include "app/TFMain.h"
 #include "app/TFormMDIChild.h"
 #include "app/UserDialogs.h"
-#include "workspace/TextDocuments.h"
+#include "workspace/files/TextDocuments.h"
 
 #include <QApplication>
 #include <QDataStream>

@@ -5,7 +5,7 @@
 // routes keys and ticks to them and refreshes its list.
 
 #include "dlgpack/SelectAllRule.h"
-#include "workspace/MatrixManagerCommands.h"
+#include "workspace/commands/MatrixManagerCommands.h"
 
 #include <QListWidget>
 #include <QWidget>

@@ -2,8 +2,8 @@
 
 #include "app/UserDialogs.h"
 #include "numeric/Reporter.h"
-#include "workspace/PreferencesText.h"
 #include "workspace/ShellMessages.h"
+#include "workspace/settings/PreferencesText.h"
 
 #include <QDialogButtonBox>
 #include <QDir>

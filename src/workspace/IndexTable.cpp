@@ -6,7 +6,7 @@
 #include "numeric/Progress.h"
 #include "workspace/IndexCatalogue.h"
 #include "workspace/IndexValues.h"
-#include "workspace/Workspace.h"
+#include "workspace/stores/Workspace.h"
 
 namespace grafida {
 

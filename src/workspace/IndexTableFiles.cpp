@@ -4,7 +4,7 @@
 #include "numeric/MatrixText.h"
 #include "numeric/Messages.h"
 #include "numeric/Reporter.h"
-#include "workspace/TextDocuments.h"
+#include "workspace/files/TextDocuments.h"
 
 #include <algorithm>
 #include <cctype>

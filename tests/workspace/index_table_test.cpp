@@ -9,7 +9,7 @@
 #include "numeric/Progress.h"
 #include "workspace/IndexCatalogue.h"
 #include "workspace/IndexTable.h"
-#include "workspace/WalkOptions.h"
+#include "workspace/commands/WalkOptions.h"
 
 #include <cmath>
 #include <filesystem>

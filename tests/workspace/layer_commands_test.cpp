@@ -1,6 +1,6 @@
 #include "CommandTesting.h"
-#include "workspace/LayerCommands.h"
-#include "workspace/MoleculeCommands.h"
+#include "workspace/commands/LayerCommands.h"
+#include "workspace/commands/MoleculeCommands.h"
 
 #include <algorithm>
 

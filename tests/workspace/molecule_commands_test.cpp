@@ -1,7 +1,7 @@
 #include "CommandTesting.h"
 #include "molecule/PropertyFile.h"
 #include "numeric/Progress.h"
-#include "workspace/MoleculeCommands.h"
+#include "workspace/commands/MoleculeCommands.h"
 
 #include <filesystem>
 

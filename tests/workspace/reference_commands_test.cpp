@@ -2,9 +2,9 @@
 // without GRAFIDA (tests/data/reference/PROVENANCE.md).
 #include "CommandTesting.h"
 #include "numeric/NumberText.h"
-#include "workspace/EigenvaluesCommand.h"
-#include "workspace/LayerCommands.h"
-#include "workspace/MoleculeCommands.h"
+#include "workspace/commands/EigenvaluesCommand.h"
+#include "workspace/commands/LayerCommands.h"
+#include "workspace/commands/MoleculeCommands.h"
 
 #include <algorithm>
 #include <fstream>

@@ -1,6 +1,6 @@
 #include "support/FileSizeLimit.h"
 #include "support/RecordingReporter.h"
-#include "workspace/SettingsFile.h"
+#include "workspace/settings/SettingsFile.h"
 
 #include <clocale>
 #include <filesystem>

@@ -1,7 +1,7 @@
 #include "support/RecordingReporter.h"
-#include "workspace/Places.h"
-#include "workspace/WorkFiles.h"
-#include "workspace/Workspace.h"
+#include "workspace/settings/Places.h"
+#include "workspace/stores/WorkFiles.h"
+#include "workspace/stores/Workspace.h"
 
 #include <algorithm>
 #include <cstdlib>
