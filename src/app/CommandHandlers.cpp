@@ -1,9 +1,9 @@
 #include "app/CommandHandlers.h"
 
+#include "app/IndexTableWindow.h"
 #include "app/TFGetIng.h"
 #include "app/TFMain.h"
 #include "app/TFormBaseMatrices.h"
-#include "app/TFormIndexTable.h"
 #include "app/TFormMDIChild.h"
 #include "dlgpack/DlgPack.h"
 #include "numeric/Progress.h"
@@ -157,9 +157,9 @@ void IndicesItemClick(TFMain& main) {
         if (workspace.molecules.Count() == 0 || !GetIndices(workspace, &main, flags, numbers, lines))
             return;
         IndexTable table = CalcIndexTable(workspace, IndexRequestFromFlags(ToBools(flags), numbers, lines));
-        const auto open = main.MdiArea().findChildren<TFormIndexTable*>().size();
+        const auto open = main.MdiArea().findChildren<IndexTableWindow*>().size();
         main.AddDocument(
-            new TFormIndexTable(main, std::move(table), IndexTableCaption(static_cast<int>(open))));
+            new IndexTableWindow(main, std::move(table), IndexTableCaption(static_cast<int>(open))));
     });
 }
 

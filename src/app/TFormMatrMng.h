@@ -55,7 +55,6 @@ public:
     QPushButton& DisplayButton() { return *BitBtnDisplay_; }
     QPushButton& DeleteButton() { return *BitBtnDelete_; }
     QPushButton& SaveButton() { return *BitBtnSave_; }
-    QPushButton& CloseButton() { return *BitBtnClose_; }
 
     void DisplayClick();
     void DeleteClick();
