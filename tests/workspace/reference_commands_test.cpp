@@ -29,9 +29,9 @@ TEST_F(ReferenceMolecules, DistancesEigenvaluesAndLayers) {
         const int n = reference["n"];
 
         testing::RecordedWindows windows;
-        std::vector<bool> adjacencyAndDistance(9, false);
-        adjacencyAndDistance[0] = adjacencyAndDistance[2] = true;
-        ASSERT_FALSE(RunBasicMatrices(workspace, {adjacencyAndDistance, true}, windows).failed);
+        ASSERT_FALSE(
+            RunBasicMatrices(workspace, {{BasicMatrix::Adjacency, BasicMatrix::Distance}, true}, windows)
+                .failed);
         const TFLOATARRAY* distance = workspace.matrices.Find(name + "_DI");
         ASSERT_TRUE(distance);
         for (int i = 1; i <= n; ++i)
