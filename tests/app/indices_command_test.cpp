@@ -44,10 +44,10 @@ using Lines = std::vector<std::string>;
 const std::vector<int> kTicked = {0, 3};
 
 IndexRequest TickedRequest() {
-    std::vector<bool> flags(kIndexFlagCount);
+    IndexChoices choices;
     for (int flag : kTicked)
-        flags[static_cast<size_t>(flag)] = true;
-    return IndexRequestFromFlags(flags, {0}, {});
+        choices.indices.push_back(static_cast<OfferedIndex>(flag));
+    return IndexRequestFromChoices(choices);
 }
 
 // Ticks the indices of kTicked through the group and index lists.
@@ -219,12 +219,13 @@ TEST_F(IndicesCommand, UnavailableIndicesAreShownDisabledWithTheirReason) {
         ASSERT_EQ(dialog.Indices().count(), firstFlags[group + 1] - firstFlags[group]);
         for (int k = 0; k < dialog.Indices().count(); ++k) {
             QListWidgetItem& item = *dialog.Indices().item(k);
-            const std::string reason = IndexUnavailableReason(firstFlags[group] + k);
+            const int flag = firstFlags[group] + k;
+            const std::string reason = IndexUnavailableReason(static_cast<OfferedIndex>(flag));
             EXPECT_EQ(item.flags().testFlag(Qt::ItemIsEnabled), reason.empty()) << item.text().toStdString();
             EXPECT_EQ(item.toolTip().toStdString(), reason);
             if (!reason.empty()) {
                 item.setCheckState(Qt::Checked);
-                EXPECT_FALSE(dialog.Flags().testBit(firstFlags[group] + k));
+                EXPECT_FALSE(dialog.Flags().testBit(flag));
             }
         }
     }

@@ -52,8 +52,9 @@ TEST_F(ReferenceMolecules, DistancesEigenvaluesAndLayers) {
 
         // Unit weights: each row of a connected molecule's layer matrix counts all n vertices.
         StringListTarget layers;
-        const CommandResult result =
-            RunLayerMatrix(workspace, {name + "_AD", {}, {true, true, true, true}}, layers);
+        const CommandResult result = RunLayerMatrix(
+            workspace, {name + "_AD", {}, {.keep = true, .xIndex = true, .cIndex = true, .polynomial = true}},
+            layers);
         ASSERT_FALSE(result.failed) << name;
         const TFLOATARRAY* l = workspace.matrices.Find(name + "_LM");
         ASSERT_TRUE(l);
