@@ -90,9 +90,6 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    QAction* MakeAction(const char* name, const char* text, const char* hint,
-                        const QKeySequence& shortcut = {});
-    void ShowManager(QWidget* manager);
     void UpdateWindowMenu();
     void ShowHint(const QString& hint);
     void TickClock();

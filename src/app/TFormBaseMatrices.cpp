@@ -66,8 +66,10 @@ TFormBaseMatrices::TFormBaseMatrices(QWidget* owner) : QDialog(owner) {
 
 BasicMatricesChoices TFormBaseMatrices::Choices() const {
     BasicMatricesChoices choices;
+    // The rows list the matrices in their fixed order.
     for (int row = 0; row < kBasicMatrixCount; ++row)
-        choices.matrices.push_back(chbMatrices_->item(row)->checkState() == Qt::Checked);
+        if (chbMatrices_->item(row)->checkState() == Qt::Checked)
+            choices.matrices.push_back(static_cast<BasicMatrix>(row));
     choices.keep = CheckBoxKeep_->isChecked();
     return choices;
 }

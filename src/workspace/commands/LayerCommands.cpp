@@ -18,10 +18,6 @@ namespace grafida {
 
 namespace {
 
-bool Flag(const std::vector<bool>& options, int position) {
-    return static_cast<size_t>(position) < options.size() && options[static_cast<size_t>(position)];
-}
-
 // How the roots of a layer polynomial came out.
 enum class Roots { Found, Degenerate, NotConvergent };
 
@@ -159,7 +155,7 @@ CommandResult RunLayerMatrix(Workspace& workspace, const LayerMatrixChoices& cho
             return false;
         }
         std::vector<TFLOATVEC> perRow, trailing;
-        const bool x = Flag(choices.options, kLayerXIndex), c = Flag(choices.options, kLayerCIndex);
+        const bool x = choices.options.xIndex, c = choices.options.cIndex;
         if (x && xFirst)
             perRow.push_back(*XIndex(&*l));
         if (c)
@@ -167,7 +163,7 @@ CommandResult RunLayerMatrix(Workspace& workspace, const LayerMatrixChoices& cho
         if (x && !xFirst)
             perRow.push_back(*XIndex(&*l));
         LayerSums(*l, trailing);
-        if (Flag(choices.options, kLayerPolynomial)) {
+        if (choices.options.polynomial) {
             const Roots roots = AppendPolynomialRoots(l->Name(), trailing);
             if (roots != Roots::Found) {
                 // All coefficients 0 closes the window as the "Diagonal entries" item
@@ -181,7 +177,7 @@ CommandResult RunLayerMatrix(Workspace& workspace, const LayerMatrixChoices& cho
         result.printed.push_back(l->Name());
         if (choices.items.empty())
             result.caption = l->Name() + ".M";
-        if (Flag(choices.options, kLayerKeep))
+        if (choices.options.keep)
             pending.Keep(std::move(*l));
         return true;
     };
@@ -219,17 +215,17 @@ CommandResult RunShellMatrix(Workspace& workspace, const ShellMatrixChoices& cho
         return result;
 
     std::vector<TFLOATVEC> perRow, trailing;
-    if (Flag(choices.options, kShellCIndex))
+    if (choices.options.cIndex)
         perRow.push_back(*CIndex(&*s));
-    if (Flag(choices.options, kShellXIndex))
+    if (choices.options.xIndex)
         perRow.push_back(*XIndex(&*s));
     LayerSums(*s, trailing);
-    if (Flag(choices.options, kShellPolynomial) && AppendPolynomialRoots(s->Name(), trailing) != Roots::Found)
+    if (choices.options.polynomial && AppendPolynomialRoots(s->Name(), trailing) != Roots::Found)
         return result;
     PrintWithVectors(*s, perRow, trailing, workspace.settings, target);
     result.failed = result.discardWindow = false;
     result.printed.push_back(s->Name());
-    if (Flag(choices.options, kShellKeep)) {
+    if (choices.options.keep) {
         PendingMatrices pending(workspace.matrices);
         pending.Keep(std::move(*s));
         result.kept = pending.Commit();

@@ -9,12 +9,14 @@
 #include "workspace/stores/PendingMatrices.h"
 #include "workspace/stores/Workspace.h"
 
+#include <algorithm>
+
 namespace grafida {
 
 namespace {
 
-bool Chosen(const std::vector<bool>& flags, int k) {
-    return static_cast<size_t>(k) < flags.size() && flags[static_cast<size_t>(k)];
+bool Chosen(const BasicMatricesChoices& choices, BasicMatrix matrix) {
+    return std::find(choices.matrices.begin(), choices.matrices.end(), matrix) != choices.matrices.end();
 }
 
 // Builds, prints and (with Keep) keeps the chosen matrices of one molecule; false
@@ -24,9 +26,9 @@ bool BasicMatricesOfMolecule(const TMolecula& molecule, Workspace& workspace,
                              TextTarget& window, BasicMatricesResult& result) {
     const std::string prefix = molecule.Name() + "_";
     for (int k = 0; k < kBasicMatrixCount; ++k) {
-        if (!Chosen(choices.matrices, k))
-            continue;
         const auto which = static_cast<BasicMatrix>(k);
+        if (!Chosen(choices, which))
+            continue;
         // Looked up for each matrix: an earlier one of this run may have been kept.
         const TFLOATARRAY* adjacency = pending.Find(prefix + "AD");
         const TFLOATARRAY* distance = pending.Find(prefix + "DI");
