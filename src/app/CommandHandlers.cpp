@@ -1,5 +1,6 @@
 #include "app/CommandHandlers.h"
 
+#include "app/Messages.h"
 #include "app/TFGetIng.h"
 #include "app/TFMain.h"
 #include "app/TFormBaseMatrices.h"
@@ -9,7 +10,6 @@
 #include "numeric/Progress.h"
 #include "workspace/IndexTable.h"
 #include "workspace/IndexTableFiles.h"
-#include "workspace/commands/CommandTexts.h"
 #include "workspace/commands/EigenvaluesCommand.h"
 #include "workspace/commands/LayerCommands.h"
 #include "workspace/commands/MatrixOperationCommands.h"
@@ -111,7 +111,7 @@ void RunTwoMatrixDialogCommand(TFMain& main, const char* caption, TwoMatrixOpera
     main.RunCommand([&] {
         QStringList names = SquareMatrices(main);
         bool keep = false;
-        if (!FGetDMatrDlg(&main, caption, texts::kKeepMatrix, &names, &keep))
+        if (!FGetDMatrDlg(&main, caption, app_messages::kKeepMatrix, &names, &keep))
             return;
         StringListTarget text;
         const CommandResult result = RunTwoMatrixOperation(main.CurrentWorkspace(), operation,
@@ -170,8 +170,8 @@ void WMatrixItemClick(TFMain& main) {
         QStringList properties = ToQt(WMatrixPropertyLines(workspace));
         bool keep = false;
         std::uint16_t steps = 0;
-        if (!FGetMatrWPrDlg(&main, texts::kWMatrixCaption, nullptr, nullptr, nullptr, &names, &properties,
-                            &keep, &steps) ||
+        if (!FGetMatrWPrDlg(&main, app_messages::kWMatrixCaption, nullptr, nullptr, nullptr, &names,
+                            &properties, &keep, &steps) ||
             names.isEmpty())
             return;
         StringListTarget text;
@@ -185,9 +185,9 @@ void WalkOperatorItemClick(TFMain& main) {
     main.RunCommand([&] {
         QStringList names = SquareMatrices(main);
         bool keep = false;
-        if (!FGetDualLstDlg(&main, texts::kWalkOperatorCaption, texts::kSourceMatrixLabel,
-                            texts::kSelectedMatrixLabel, nullptr, &names, &keep,
-                            texts::kWalkOperatorMatrixCount))
+        if (!FGetDualLstDlg(&main, app_messages::kWalkOperatorCaption, app_messages::kSourceMatrixLabel,
+                            app_messages::kSelectedMatrixLabel, nullptr, &names, &keep,
+                            kWalkOperatorMatrixCount))
             return;
         StringListTarget text;
         const CommandResult result =
@@ -202,7 +202,7 @@ void LayerMatrixItemClick(TFMain& main) {
         QStringList names = SquareMatrices(main);
         QStringList properties = ToQt(LayerPropertyLines(workspace));
         QBitArray options(4);
-        if (!FGetLMatrDlg(&main, texts::kLayerMatrixCaption, &names, &properties, &options) ||
+        if (!FGetLMatrDlg(&main, app_messages::kLayerMatrixCaption, &names, &properties, &options) ||
             names.isEmpty())
             return;
         StringListTarget text;
@@ -217,7 +217,7 @@ void ShellMatrixItemClick(TFMain& main) {
     main.RunCommand([&] {
         QStringList names = SquareMatrices(main);
         QBitArray options(4);
-        if (!FGetShMatrDlg(&main, texts::kShellMatrixCaption, &names, &options) || names.isEmpty())
+        if (!FGetShMatrDlg(&main, app_messages::kShellMatrixCaption, &names, &options) || names.isEmpty())
             return;
         StringListTarget text;
         const CommandResult result = RunShellMatrix(
@@ -227,7 +227,7 @@ void ShellMatrixItemClick(TFMain& main) {
 }
 
 void CombinatorialItemClick(TFMain& main) {
-    RunOneMatrixDialogCommand(main, texts::kCombinatorialCaption, texts::kKeepMatrix,
+    RunOneMatrixDialogCommand(main, app_messages::kCombinatorialCaption, app_messages::kKeepMatrix,
                               &RunCombinatorialMatrix);
 }
 
@@ -235,7 +235,8 @@ void EigenItemClick(TFMain& main) {
     main.RunCommand([&] {
         QStringList names = SquareMatrices(main);
         bool keep = false;
-        if (!FGetSMatrDlg(&main, texts::kEigenvaluesCaption, texts::kKeepEigenvectors, &names, &keep) ||
+        if (!FGetSMatrDlg(&main, app_messages::kEigenvaluesCaption, app_messages::kKeepEigenvectors, &names,
+                          &keep) ||
             names.isEmpty())
             return;
         StringListTarget text;
@@ -246,23 +247,24 @@ void EigenItemClick(TFMain& main) {
 }
 
 void MatrixSumItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kSumCaption, TwoMatrixOperation::Sum);
+    RunTwoMatrixDialogCommand(main, app_messages::kSumCaption, TwoMatrixOperation::Sum);
 }
 
 void MatrixDifferenceItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kDifferenceCaption, TwoMatrixOperation::Difference);
+    RunTwoMatrixDialogCommand(main, app_messages::kDifferenceCaption, TwoMatrixOperation::Difference);
 }
 
 void CramerProductItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kCramerCaption, TwoMatrixOperation::CramerProduct);
+    RunTwoMatrixDialogCommand(main, app_messages::kCramerCaption, TwoMatrixOperation::CramerProduct);
 }
 
 void HadamardProductItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kHadamardCaption, TwoMatrixOperation::HadamardProduct);
+    RunTwoMatrixDialogCommand(main, app_messages::kHadamardCaption, TwoMatrixOperation::HadamardProduct);
 }
 
 void ReciprocalItemClick(TFMain& main) {
-    RunOneMatrixDialogCommand(main, texts::kReciprocalCaption, texts::kKeepMatrix, &RunReciprocal);
+    RunOneMatrixDialogCommand(main, app_messages::kReciprocalCaption, app_messages::kKeepMatrix,
+                              &RunReciprocal);
 }
 
 } // namespace grafida::app

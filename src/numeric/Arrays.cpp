@@ -1,6 +1,7 @@
 #include "numeric/Arrays.h"
 
 #include "numeric/Error.h"
+#include "numeric/Messages.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,7 +14,7 @@ namespace {
 void CheckSize(const char* className, std::int64_t rows, std::int64_t cols) {
     if (rows < 0 || cols < 0 || rows > UINT32_MAX || cols > UINT32_MAX ||
         (rows > 0 && cols > 0 && rows > kMaxCells / cols))
-        RaiseError("Object '%s' raised memory allocation error", className);
+        RaiseError(numeric_messages::kAllocationFailed, className);
 }
 
 } // namespace
@@ -58,7 +59,7 @@ TFLOATARRAY::TFLOATARRAY(std::string name, const std::vector<std::vector<double>
 }
 
 void TFLOATARRAY::RaiseBounds(std::int64_t i, std::int64_t j) {
-    RaiseError("Array index %lld and %lld out of bounds", static_cast<long long>(i),
+    RaiseError(numeric_messages::kArrayIndexOutOfBounds, static_cast<long long>(i),
                static_cast<long long>(j));
 }
 
@@ -77,7 +78,7 @@ void TFLOATARRAY::Resize(std::int64_t rows, std::int64_t cols) {
             data_ = std::move(cells);
         }
     } catch (const std::bad_alloc&) {
-        RaiseError("Object '%s' raised memory allocation error", ClassName());
+        RaiseError(numeric_messages::kAllocationFailed, ClassName());
     }
     rows_ = static_cast<std::uint32_t>(rows);
     cols_ = static_cast<std::uint32_t>(cols);
@@ -143,7 +144,7 @@ bool TFLOATARRAY::IsSymmetric() const {
 
 void TFLOATARRAY::Diag(TFLOATVEC* vector, std::int64_t k, DiagDirection direction) {
     if (!vector)
-        RaiseError("Error NULL parameter passed to procedure %s", "TFLOATARRAY.Diag");
+        RaiseError(numeric_messages::kNullParameter, "TFLOATARRAY.Diag");
     const std::int64_t length = static_cast<std::int64_t>(rows_) - std::llabs(k);
     if (length < 0 || vector->Count() != length)
         RaiseBounds(k, k);

@@ -1,9 +1,10 @@
 #include "topology/Cluj.h"
 
-#include "numeric/Messages.h"
+#include "molecule/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
 #include "topology/Detour.h"
+#include "topology/Messages.h"
 #include "topology/ResultMatrices.h"
 #include "topology/paths/Automorphisms.h"
 #include "topology/paths/ClujCounter.h"
@@ -40,13 +41,14 @@ constexpr ClujKind kClujFragDetour{"CFDe", "Cluj fragmental detour", "cluj fragm
 // Whether the inputs suit kind; says what is wrong when not.
 bool InputsFit(const ClujKind& kind, const TFLOATARRAY* adjacency, const TFLOATARRAY* distance) {
     if (!adjacency || (kind.usesDistance && !distance)) {
-        ShowError(messages::kNeeds, kind.title, kind.usesDistance ? "adjacency and distance" : "adjacency");
+        ShowError(topology_messages::kNeeds, kind.title,
+                  kind.usesDistance ? "adjacency and distance" : "adjacency");
         return false;
     }
     const bool sameSize = !kind.usesDistance ||
                           (distance->Rows() == adjacency->Rows() && distance->Cols() == adjacency->Cols());
     if (!adjacency->IsSquare() || !sameSize) {
-        ShowError(messages::kErrorCalculating, kind.failure);
+        ShowError(molecule_messages::kErrorCalculating, kind.failure);
         return false;
     }
     return true;
@@ -247,7 +249,7 @@ ClujMatrices BuildCluj(const ClujKind* wholeKind, const ClujKind* fragKind, cons
     if (wholeKind) {
         result.whole = TryNewMatrix(n, n);
         if (!result.whole) {
-            ShowError(messages::kNotEnoughMemory);
+            ShowError(topology_messages::kNotEnoughMemory);
             return {};
         }
         result.whole->SetName(MoleculePrefix(adjacency.Name()) + wholeKind->code);
@@ -255,13 +257,13 @@ ClujMatrices BuildCluj(const ClujKind* wholeKind, const ClujKind* fragKind, cons
     if (fragKind) {
         result.fragmental = TryNewMatrix(n, n);
         if (!result.fragmental) {
-            ShowError(messages::kNotEnoughMemory);
+            ShowError(topology_messages::kNotEnoughMemory);
             return {};
         }
         result.fragmental->SetName(MoleculePrefix(adjacency.Name()) + fragKind->code);
     }
     if (lengths.Rows() != adjacency.Rows() || lengths.Cols() != adjacency.Cols()) {
-        ShowError(messages::kErrorCalculating, (wholeKind ? wholeKind : fragKind)->failure);
+        ShowError(molecule_messages::kErrorCalculating, (wholeKind ? wholeKind : fragKind)->failure);
         return {};
     }
     const PathGraph graph(adjacency);
@@ -299,7 +301,7 @@ ClujMatrices CalcClujDetourMatrices(const TFLOATARRAY* adjacency, const TFLOATAR
     if (!detour) {
         own = CalcDetour(adjacency);
         if (!own) {
-            ShowError(messages::kErrorCalculating, (wholeKind ? wholeKind : fragKind)->failure);
+            ShowError(molecule_messages::kErrorCalculating, (wholeKind ? wholeKind : fragKind)->failure);
             return {};
         }
         detour = own.get();

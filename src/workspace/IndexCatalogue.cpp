@@ -1,7 +1,7 @@
 #include "workspace/IndexCatalogue.h"
 
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
+#include "workspace/Messages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -99,9 +99,11 @@ struct UnavailableIndex {
     const char* reason;
 };
 constexpr UnavailableIndex kUnavailable[] = {
-    {"razinger", 1, messages::kNoRazingerDefinition}, {"DSI", 2, messages::kNoDsiDefinition},
-    {"IP_ext", 13, messages::kNoExtendedDefinition},  {"IE_ext", 14, messages::kNoExtendedDefinition},
-    {"LOVI", 15, messages::kNoLoviDefinition},
+    {"razinger", 1, workspace_messages::kNoRazingerDefinition},
+    {"DSI", 2, workspace_messages::kNoDsiDefinition},
+    {"IP_ext", 13, workspace_messages::kNoExtendedDefinition},
+    {"IE_ext", 14, workspace_messages::kNoExtendedDefinition},
+    {"LOVI", 15, workspace_messages::kNoLoviDefinition},
 };
 
 const FixedIndex* FindFixed(const std::string& name) {
@@ -305,12 +307,12 @@ std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request) {
             continue;
         for (const UnavailableIndex& index : kUnavailable)
             if (name == index.name)
-                RaiseError(messages::kIndexUnavailable, name, index.reason);
+                RaiseError(workspace_messages::kIndexUnavailable, name, index.reason);
         auto index = Parse(name);
         if (!index && name.rfind("WO_", 0) == 0)
-            RaiseError(messages::kUnknownWalkOperator, name);
+            RaiseError(workspace_messages::kUnknownWalkOperator, name);
         if (!index)
-            RaiseError(messages::kUnknownIndex, name);
+            RaiseError(workspace_messages::kUnknownIndex, name);
         indices.push_back(std::move(*index));
     }
     return indices;
