@@ -82,7 +82,6 @@ TFMain::TFMain(std::unique_ptr<Workspace> workspace, QWidget* parent)
     // Numbers go through the core's own formatting with "."; Qt's widgets follow suit.
     QLocale::setDefault(QLocale::c());
     workspace_->Start();
-    workspaceScope_ = std::make_unique<CurrentWorkspaceScope>(*workspace_);
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));

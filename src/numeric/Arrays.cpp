@@ -19,30 +19,6 @@ void CheckSize(const char* className, std::int64_t rows, std::int64_t cols) {
 
 } // namespace
 
-TINTARRAY::TINTARRAY(std::int64_t rows, std::int64_t cols) {
-    SetRows(rows);
-    SetCols(cols);
-}
-
-void TINTARRAY::SetRows(std::int64_t n) {
-    CheckSize(ClassName(), n, cols_);
-    data_.resize(static_cast<size_t>(n) * cols_, 0);
-    rows_ = static_cast<std::uint32_t>(n);
-}
-
-void TINTARRAY::SetCols(std::int64_t n) {
-    if (n == cols_)
-        return;
-    CheckSize(ClassName(), rows_, n);
-    std::vector<std::int32_t> cells(static_cast<size_t>(rows_) * static_cast<size_t>(n), 0);
-    const size_t kept = std::min<size_t>(cols_, static_cast<size_t>(n));
-    for (size_t i = 0; i < rows_; ++i)
-        std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(i * cols_), kept,
-                    cells.begin() + static_cast<std::ptrdiff_t>(i * static_cast<size_t>(n)));
-    data_ = std::move(cells);
-    cols_ = static_cast<std::uint32_t>(n);
-}
-
 TFLOATARRAY::TFLOATARRAY(std::int64_t rows, std::int64_t cols) {
     SetRows(rows);
     SetCols(cols);
@@ -105,10 +81,6 @@ void TFLOATARRAY::Assign(const TContained& source) {
     SetRows(matrix->Rows());
     SetCols(matrix->Cols());
     data_ = matrix->data_;
-}
-
-void TFLOATARRAY::Zero() {
-    std::fill(data_.begin(), data_.end(), 0.0);
 }
 
 double TFLOATARRAY::RowSum(std::int64_t i) const {

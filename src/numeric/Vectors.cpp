@@ -44,11 +44,6 @@ void TFLOATVEC::Assign(const TContained& source) {
         Put(i, vector->Get(i));
 }
 
-void TFLOATVEC::Zero() {
-    for (auto& value : data_)
-        value = 0;
-}
-
 double TFLOATVEC::Sum() const {
     double sum = 0;
     for (double value : data_)
