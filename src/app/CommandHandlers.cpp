@@ -2,13 +2,13 @@
 
 #include "app/DialogChoices.h"
 #include "app/IndexTableWindow.h"
+#include "app/Messages.h"
 #include "app/TFMain.h"
 #include "app/TFormBaseMatrices.h"
 #include "app/TFormMDIChild.h"
 #include "numeric/Progress.h"
 #include "workspace/IndexTable.h"
 #include "workspace/IndexTableFiles.h"
-#include "workspace/commands/CommandTexts.h"
 #include "workspace/commands/EigenvaluesCommand.h"
 #include "workspace/commands/LayerCommands.h"
 #include "workspace/commands/MatrixOperationCommands.h"
@@ -84,7 +84,7 @@ void RunOneMatrixDialogCommand(TFMain& main, const char* caption, const char* ke
 
 void RunTwoMatrixDialogCommand(TFMain& main, const char* caption, TwoMatrixOperation operation) {
     main.RunCommand([&] {
-        const auto choices = AskTwoMatrices(&main, caption, texts::kKeepMatrix, SquareMatrices(main));
+        const auto choices = AskTwoMatrices(&main, caption, app_messages::kKeepMatrix, SquareMatrices(main));
         if (!choices)
             return;
         StringListTarget text;
@@ -135,8 +135,8 @@ void IndicesItemClick(TFMain& main) {
 void WMatrixItemClick(TFMain& main) {
     main.RunCommand([&] {
         Workspace& workspace = main.CurrentWorkspace();
-        const auto choices =
-            AskWMatrix(&main, texts::kWMatrixCaption, SquareMatrices(main), WMatrixPropertyLines(workspace));
+        const auto choices = AskWMatrix(&main, app_messages::kWMatrixCaption, SquareMatrices(main),
+                                        WMatrixPropertyLines(workspace));
         if (!choices)
             return;
         StringListTarget text;
@@ -146,9 +146,9 @@ void WMatrixItemClick(TFMain& main) {
 
 void WalkOperatorItemClick(TFMain& main) {
     main.RunCommand([&] {
-        const auto choices = AskWalkOperator(&main, texts::kWalkOperatorCaption, texts::kSourceMatrixLabel,
-                                             texts::kSelectedMatrixLabel, texts::kWalkOperatorMatrixCount,
-                                             SquareMatrices(main));
+        const auto choices = AskWalkOperator(
+            &main, app_messages::kWalkOperatorCaption, app_messages::kSourceMatrixLabel,
+            app_messages::kSelectedMatrixLabel, kWalkOperatorMatrixCount, SquareMatrices(main));
         if (!choices)
             return;
         StringListTarget text;
@@ -159,7 +159,7 @@ void WalkOperatorItemClick(TFMain& main) {
 void LayerMatrixItemClick(TFMain& main) {
     main.RunCommand([&] {
         Workspace& workspace = main.CurrentWorkspace();
-        const auto choices = AskLayerMatrix(&main, texts::kLayerMatrixCaption, SquareMatrices(main),
+        const auto choices = AskLayerMatrix(&main, app_messages::kLayerMatrixCaption, SquareMatrices(main),
                                             LayerPropertyLines(workspace));
         if (!choices)
             return;
@@ -170,7 +170,7 @@ void LayerMatrixItemClick(TFMain& main) {
 
 void ShellMatrixItemClick(TFMain& main) {
     main.RunCommand([&] {
-        const auto choices = AskShellMatrix(&main, texts::kShellMatrixCaption, SquareMatrices(main));
+        const auto choices = AskShellMatrix(&main, app_messages::kShellMatrixCaption, SquareMatrices(main));
         if (!choices)
             return;
         StringListTarget text;
@@ -179,14 +179,14 @@ void ShellMatrixItemClick(TFMain& main) {
 }
 
 void CombinatorialItemClick(TFMain& main) {
-    RunOneMatrixDialogCommand(main, texts::kCombinatorialCaption, texts::kKeepMatrix,
+    RunOneMatrixDialogCommand(main, app_messages::kCombinatorialCaption, app_messages::kKeepMatrix,
                               &RunCombinatorialMatrix);
 }
 
 void EigenItemClick(TFMain& main) {
     main.RunCommand([&] {
-        const auto choices =
-            AskEigenvalues(&main, texts::kEigenvaluesCaption, texts::kKeepEigenvectors, SquareMatrices(main));
+        const auto choices = AskEigenvalues(&main, app_messages::kEigenvaluesCaption,
+                                            app_messages::kKeepEigenvectors, SquareMatrices(main));
         if (!choices)
             return;
         StringListTarget text;
@@ -195,23 +195,24 @@ void EigenItemClick(TFMain& main) {
 }
 
 void MatrixSumItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kSumCaption, TwoMatrixOperation::Sum);
+    RunTwoMatrixDialogCommand(main, app_messages::kSumCaption, TwoMatrixOperation::Sum);
 }
 
 void MatrixDifferenceItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kDifferenceCaption, TwoMatrixOperation::Difference);
+    RunTwoMatrixDialogCommand(main, app_messages::kDifferenceCaption, TwoMatrixOperation::Difference);
 }
 
 void CramerProductItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kCramerCaption, TwoMatrixOperation::CramerProduct);
+    RunTwoMatrixDialogCommand(main, app_messages::kCramerCaption, TwoMatrixOperation::CramerProduct);
 }
 
 void HadamardProductItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kHadamardCaption, TwoMatrixOperation::HadamardProduct);
+    RunTwoMatrixDialogCommand(main, app_messages::kHadamardCaption, TwoMatrixOperation::HadamardProduct);
 }
 
 void ReciprocalItemClick(TFMain& main) {
-    RunOneMatrixDialogCommand(main, texts::kReciprocalCaption, texts::kKeepMatrix, &RunReciprocal);
+    RunOneMatrixDialogCommand(main, app_messages::kReciprocalCaption, app_messages::kKeepMatrix,
+                              &RunReciprocal);
 }
 
 } // namespace grafida::app

@@ -3,7 +3,7 @@
 #include "app/UserDialogs.h"
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
-#include "workspace/ShellMessages.h"
+#include "workspace/Messages.h"
 #include "workspace/stores/Workspace.h"
 
 #include <QApplication>
@@ -214,7 +214,7 @@ bool IndexPlotWindow::SaveImage(const std::string& path) {
     }
     if (!bytes.isEmpty() && WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size())))
         return true;
-    ShowError(kCannotWriteFile, path);
+    ShowError(workspace_messages::kCannotWriteFile, path);
     return false;
 }
 

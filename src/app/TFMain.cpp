@@ -1,6 +1,8 @@
 #include "app/TFMain.h"
 
+#include "app/CommandHandlers.h"
 #include "app/MainActions.h"
+#include "app/Messages.h"
 #include "app/ResultDocument.h"
 #include "app/StatusTools.h"
 #include "app/TFormMDIChild.h"
@@ -8,7 +10,7 @@
 #include "app/UserDialogs.h"
 #include "dlgpack/DlgPack.h"
 #include "numeric/Reporter.h"
-#include "workspace/ShellMessages.h"
+#include "topology/Messages.h"
 #include "workspace/files/FileOpening.h"
 #include "workspace/files/TextDocuments.h"
 
@@ -79,7 +81,6 @@ TFMain::TFMain(std::unique_ptr<Workspace> workspace, QWidget* parent)
     // Numbers go through the core's own formatting with "."; Qt's widgets follow suit.
     QLocale::setDefault(QLocale::c());
     workspace_->Start();
-    workspaceScope_ = std::make_unique<CurrentWorkspaceScope>(*workspace_);
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
@@ -337,9 +338,9 @@ bool TFMain::RunCommand(const std::function<void()>& command) {
         command();
         completed = true;
     } catch (const ComputationCancelled&) {
-        ShowHint(Text(kComputationCancelled));
+        ShowHint(Text(app_messages::kComputationCancelled));
     } catch (const std::bad_alloc&) {
-        ShowError(kNoMemory);
+        ShowError(topology_messages::kNotEnoughMemory);
     } catch (const std::exception& error) {
         ShowError("%s", std::string(error.what()));
     }
@@ -489,7 +490,7 @@ bool TFMain::Shutdown() {
     for (auto it = windows.rbegin(); it != windows.rend(); ++it)
         if (!(*it)->QueryClose())
             return false;
-    if (CurrentReporter().Ask(kExitQuestion, Question::YesNo) != Answer::Yes)
+    if (CurrentReporter().Ask(app_messages::kExitQuestion, Question::YesNo) != Answer::Yes)
         return false;
     shuttingDown_ = true;
     for (TFormMDIChild* window : windows)

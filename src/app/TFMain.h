@@ -96,7 +96,6 @@ private:
     bool Shutdown();
 
     std::unique_ptr<Workspace> workspace_;
-    std::unique_ptr<CurrentWorkspaceScope> workspaceScope_;
     QMdiArea* mdiArea_ = nullptr;
     QLabel* hint_ = nullptr;
     QLabel* clock_ = nullptr;

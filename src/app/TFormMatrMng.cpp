@@ -1,5 +1,6 @@
 #include "app/TFormMatrMng.h"
 
+#include "app/Messages.h"
 #include "app/TFMain.h"
 #include "app/TFormMDIChild.h"
 #include "app/UserDialogs.h"
@@ -113,7 +114,7 @@ TFormMatrMng::TFormMatrMng(TFMain& main)
                          Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
       main_(main) {
     setObjectName(QStringLiteral("FormMatrMng"));
-    setWindowTitle(QString::fromUtf8(texts::kMatrixManagerCaption));
+    setWindowTitle(QString::fromUtf8(app_messages::kMatrixManagerCaption));
 
     chbMatrices_ = new MatrixCheckList(this);
     chbMatrices_->setObjectName(QStringLiteral("chbMatrices"));

@@ -1,8 +1,8 @@
 #include "app/TFormPreferences.h"
 
+#include "app/Messages.h"
 #include "app/UserDialogs.h"
 #include "numeric/Reporter.h"
-#include "workspace/ShellMessages.h"
 #include "workspace/settings/PreferencesText.h"
 
 #include <QDialogButtonBox>
@@ -160,7 +160,7 @@ void TFormPreferences::done(int result) {
     const std::string text = EditError->text().toStdString();
     const auto tolerance = ParseTolerance(text);
     if (!tolerance) {
-        ShowError(kNotAFloatingPointValue, text);
+        ShowError(app_messages::kNotAFloatingPointValue, text);
         return;
     }
     Settings& settings = workspace_.settings;

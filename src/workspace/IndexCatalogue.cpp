@@ -1,7 +1,7 @@
 #include "workspace/IndexCatalogue.h"
 
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
+#include "workspace/Messages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -99,11 +99,11 @@ struct UnavailableIndex {
     const char* reason;
 };
 constexpr UnavailableIndex kUnavailable[] = {
-    {"razinger", OfferedIndex::Razinger, messages::kNoRazingerDefinition},
-    {"DSI", OfferedIndex::Dsi, messages::kNoDsiDefinition},
-    {"IP_ext", OfferedIndex::IpExtended, messages::kNoExtendedDefinition},
-    {"IE_ext", OfferedIndex::IeExtended, messages::kNoExtendedDefinition},
-    {"LOVI", OfferedIndex::Lovi, messages::kNoLoviDefinition},
+    {"razinger", OfferedIndex::Razinger, workspace_messages::kNoRazingerDefinition},
+    {"DSI", OfferedIndex::Dsi, workspace_messages::kNoDsiDefinition},
+    {"IP_ext", OfferedIndex::IpExtended, workspace_messages::kNoExtendedDefinition},
+    {"IE_ext", OfferedIndex::IeExtended, workspace_messages::kNoExtendedDefinition},
+    {"LOVI", OfferedIndex::Lovi, workspace_messages::kNoLoviDefinition},
 };
 
 const FixedIndex* FindFixed(const std::string& name) {
@@ -325,12 +325,12 @@ std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request) {
             continue;
         for (const UnavailableIndex& index : kUnavailable)
             if (name == index.name)
-                RaiseError(messages::kIndexUnavailable, name, index.reason);
+                RaiseError(workspace_messages::kIndexUnavailable, name, index.reason);
         auto index = Parse(name);
         if (!index && name.rfind("WO_", 0) == 0)
-            RaiseError(messages::kUnknownWalkOperator, name);
+            RaiseError(workspace_messages::kUnknownWalkOperator, name);
         if (!index)
-            RaiseError(messages::kUnknownIndex, name);
+            RaiseError(workspace_messages::kUnknownIndex, name);
         indices.push_back(std::move(*index));
     }
     return indices;

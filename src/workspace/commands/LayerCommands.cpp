@@ -2,12 +2,13 @@
 
 #include "numeric/MatrixNames.h"
 #include "numeric/MatrixText.h"
-#include "numeric/Messages.h"
 #include "numeric/Polynomial.h"
 #include "numeric/Reporter.h"
 #include "topology/LayerIndices.h"
 #include "topology/LayerMatrix.h"
+#include "topology/Messages.h"
 #include "topology/ShellMatrix.h"
+#include "workspace/Messages.h"
 #include "workspace/commands/CommandSupport.h"
 #include "workspace/stores/PendingMatrices.h"
 #include "workspace/stores/Workspace.h"
@@ -29,20 +30,20 @@ Roots AppendPolynomialRoots(const std::string& name, std::vector<TFLOATVEC>& tra
     const TFLOATVEC coefficients = LayerPolynomial(trailing.front());
     const auto count = static_cast<int>(coefficients.Count());
     if (count == 0) {
-        ShowError(messages::kAllCoefficientsZero, name);
+        ShowError(workspace_messages::kAllCoefficientsZero, name);
         return Roots::Degenerate;
     }
     if (count == 1) {
-        ShowError(messages::kConstantPolynomial, name);
+        ShowError(workspace_messages::kConstantPolynomial, name);
         return Roots::Degenerate;
     }
     if (coefficients.Get(count) == 0.0) {
-        ShowError(messages::kNoLeadingCoefficient, name);
+        ShowError(workspace_messages::kNoLeadingCoefficient, name);
         return Roots::Degenerate;
     }
     TFLOATVEC real(count - 1), imaginary(count - 1);
     if (PolynomialRoots(coefficients, count, real, imaginary) != kSolved) {
-        ShowError(messages::kRootsNotConverged, name);
+        ShowError(workspace_messages::kRootsNotConverged, name);
         return Roots::NotConvergent;
     }
     real.SetName("REAL ROOTS");
@@ -82,7 +83,7 @@ std::optional<LayerProperty> PropertyOfItem(const Workspace& workspace, const TF
     const TAtomProperties stored = ReadMoleculeProperties(workspace, MoleculeOfMatrix(m.Name()));
     const TAtomProperty* found = stored.FindByName(item);
     if (!found) {
-        ShowError(messages::kNeeds, "Layer matrix", item);
+        ShowError(topology_messages::kNeeds, "Layer matrix", item);
         return std::nullopt;
     }
     return LayerProperty{TFLOATVEC(item, found->Values), "", false};
@@ -141,7 +142,7 @@ CommandResult RunLayerMatrix(Workspace& workspace, const LayerMatrixChoices& cho
         return finish(true, true);
     const TFLOATARRAY* d = workspace.matrices.Find(MoleculePrefix(m->Name()) + "DI");
     if (!d) {
-        ShowError(messages::kNeeds, "Layer matrix", "distance");
+        ShowError(topology_messages::kNeeds, "Layer matrix", "distance");
         return finish(true, true);
     }
 
@@ -207,7 +208,7 @@ CommandResult RunShellMatrix(Workspace& workspace, const ShellMatrixChoices& cho
         return result;
     const TFLOATARRAY* d = workspace.matrices.Find(MoleculePrefix(m->Name()) + "DI");
     if (!d) {
-        ShowError(messages::kNeeds, "Shell matrix", "distance");
+        ShowError(topology_messages::kNeeds, "Shell matrix", "distance");
         return result;
     }
     std::optional<TFLOATARRAY> s = ShellMatrix(*d, *m, ShellFirstColumn(*m));

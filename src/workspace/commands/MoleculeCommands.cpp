@@ -1,10 +1,11 @@
 #include "workspace/commands/MoleculeCommands.h"
 
+#include "molecule/Messages.h"
 #include "molecule/PropertyFile.h"
 #include "molecule/VertexProperties.h"
-#include "numeric/Messages.h"
 #include "numeric/Reporter.h"
 #include "topology/BasicMatrices.h"
+#include "topology/Messages.h"
 #include "workspace/commands/CommandSupport.h"
 #include "workspace/stores/PendingMatrices.h"
 #include "workspace/stores/Workspace.h"
@@ -78,7 +79,7 @@ CommandResult RunProperties(Workspace& workspace, const PropertiesChoices& choic
     PendingMatrices pending(workspace.matrices);
     const auto fail = [&](const char* calculation) {
         if (calculation)
-            ShowError(messages::kErrorCalculating, calculation);
+            ShowError(molecule_messages::kErrorCalculating, calculation);
         result.failed = true;
         result.kept = pending.Commit();
         return result;
@@ -94,7 +95,7 @@ CommandResult RunProperties(Workspace& workspace, const PropertiesChoices& choic
         if (choices.charges) {
             const TFLOATARRAY* distance = workspace.matrices.Find(name + "_DI");
             if (!distance) {
-                ShowError(messages::kNeeds, "charges", "distance matrix");
+                ShowError(topology_messages::kNeeds, "charges", "distance matrix");
                 return fail(nullptr);
             }
             TFLOATARRAY charges(distance->Rows(), distance->Cols());
