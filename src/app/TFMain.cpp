@@ -1,6 +1,7 @@
 #include "app/TFMain.h"
 
 #include "app/CommandHandlers.h"
+#include "app/MoleculeViews.h"
 #include "app/ResultDocument.h"
 #include "app/StatusTools.h"
 #include "app/TFormMDIChild.h"
@@ -94,6 +95,7 @@ TFMain::TFMain(std::unique_ptr<Workspace> workspace, QWidget* parent)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    views_ = new MoleculeViews(*this);
 
     resize(652, 480);
     if (const QScreen* screen = QApplication::primaryScreen())
@@ -426,6 +428,7 @@ TFormMDIChild* TFMain::CreateTextWindow(const std::string& caption) {
         });
     });
     connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateWindowMenu(); });
+    views_->AttachTo(*child);
     child->show();
     UpdateActions();
     return child;
@@ -586,6 +589,8 @@ void TFMain::ArrangeIcons() {
 }
 
 void TFMain::UpdateActions() {
+    if (views_)
+        views_->Refresh();
     const bool text = ActiveTextWindow() != nullptr;
     // A table or a plot brings the same File and Edit menus, with what applies to it.
     const bool document = text || ActiveDocument() != nullptr;

@@ -56,10 +56,13 @@ public:
     QPushButton& DeleteButton() { return *BitBtnDelete_; }
     QPushButton& SaveButton() { return *BitBtnSave_; }
     QPushButton& CloseButton() { return *BitBtnClose_; }
+    QPushButton& TableButton() { return *BitBtnTable_; }
 
     void DisplayClick();
     void DeleteClick();
     void SaveClick();
+    // The ticked matrices as tables, linked to their molecules' views.
+    void TableClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -82,6 +85,7 @@ private:
     QPushButton* BitBtnDelete_;
     QPushButton* BitBtnSave_;
     QPushButton* BitBtnClose_;
+    QPushButton* BitBtnTable_ = nullptr;
     SelectAllRule selectAll_;
     std::vector<std::string> entries_;
     bool filling_ = false;
