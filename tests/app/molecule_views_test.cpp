@@ -15,6 +15,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QDir>
 #include <QDockWidget>
 #include <QHeaderView>
 #include <QImage>
@@ -258,6 +259,37 @@ TEST_F(MoleculeViewsTest, AMatrixPrintedInATextWindowOpensAsALinkedTable) {
     EXPECT_EQ(grid->windowTitle(), QStringLiteral("propane_DI"));
     grid->Table().setCurrentCell(0, 2);
     EXPECT_EQ(grid->StatusText(), QStringLiteral("DI[1,3] = 2: path 1-2-3"));
+}
+
+} // namespace
+} // namespace grafida::app::testing
+
+namespace grafida::app::testing {
+namespace {
+
+// The README's picture of a detour table linked to naphthalene's view, taken only when
+// GRAFIDA_VIEW_SHOTS names a folder to write it to (run under Xvfb for real fonts).
+TEST_F(MoleculeViewsTest, Picture) {
+    const QString folder = qEnvironmentVariable("GRAFIDA_VIEW_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "GRAFIDA_VIEW_SHOTS is not set";
+    QDir().mkpath(folder);
+    OpenSamples({"naphthalene", "propane", "ethanol"});
+    Main().resize(1180, 640);
+    Main().show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
+    TFormMatrixGrid& grid = OpenTable(StoreBasic("naphthalene", BasicMatrix::Detour).Name());
+    grid.HeatBox().setChecked(true);
+    grid.Table().setCurrentCell(2, 6);
+    TFormMoleculeView* view = Main().Views().FindView("naphthalene");
+    ASSERT_NE(view, nullptr);
+    QMdiSubWindow* gridWindow = qobject_cast<QMdiSubWindow*>(grid.parentWidget());
+    QMdiSubWindow* viewWindow = qobject_cast<QMdiSubWindow*>(view->parentWidget());
+    gridWindow->setGeometry(0, 0, 470, 400);
+    viewWindow->setGeometry(470, 0, 300, 400);
+    view->SetZoom(1.3);
+    QTest::qWait(200);
+    EXPECT_TRUE(Main().grab().save(folder + "/grafida-matrix-grid-linked.png"));
 }
 
 } // namespace
