@@ -39,6 +39,8 @@ MoleculeViews::MoleculeViews(TFMain& main) : QObject(&main), main_(main) {
     list_->setToolTip(tr("Double click a molecule to see it numbered as its matrices"));
     dock_->setWidget(list_);
     main.addDockWidget(Qt::LeftDockWidgetArea, dock_);
+    // Narrow at first: the windows need the room; the source column widens it on demand.
+    main.resizeDocks({dock_}, {240}, Qt::Horizontal);
     connect(list_, &QTableWidget::cellDoubleClicked, this, [this](int row, int) {
         if (row >= 0 && row < static_cast<int>(shown_.size()))
             OpenView(shown_[static_cast<size_t>(row)]);

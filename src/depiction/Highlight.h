@@ -35,6 +35,9 @@ struct THighlight {
     bool Empty() const { return atoms.empty() && bonds.empty(); }
 };
 
+// The atoms marked as kind, in the order they were marked (a path: from end to end).
+std::vector<int> MarkedAtoms(const THighlight& highlight, TMarkKind kind);
+
 // The fill or stroke of a mark.
 std::string MarkColour(TMarkKind kind, int shade = 0);
 

@@ -118,27 +118,6 @@ bool InAromaticRing(const TDrawing& drawing, const TDrawnBond& bond) {
 
 } // namespace
 
-std::string MarkColour(TMarkKind kind, int shade) {
-    switch (kind) {
-    case TMarkKind::End:
-        return "#e4572e";
-    case TMarkKind::Path:
-        return "#f3a712";
-    case TMarkKind::FirstFragment:
-        return "#76b041";
-    case TMarkKind::SecondFragment:
-        return "#5fa8d3";
-    case TMarkKind::Shell: {
-        static const char* const shades[] = {"#e4572e", "#f3a712", "#c9d94f", "#76b041",
-                                             "#5fa8d3", "#7d7abc", "#c27ba0", "#9e9e9e"};
-        return shades[static_cast<size_t>(std::max(shade, 0)) % std::size(shades)];
-    }
-    case TMarkKind::Line:
-        return "#d1495b";
-    }
-    return "#000000";
-}
-
 std::string DrawingToSvg(const TDrawing& drawing, const THighlight& highlight) {
     std::ostringstream svg;
     svg << "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"

@@ -79,13 +79,6 @@ protected:
         EXPECT_EQ(grids.size(), before + 1);
         return *grids.back();
     }
-    static std::vector<int> Marked(const THighlight& highlight, TMarkKind kind) {
-        std::vector<int> atoms;
-        for (const TAtomMark& mark : highlight.atoms)
-            if (mark.kind == kind)
-                atoms.push_back(mark.atom);
-        return atoms;
-    }
 };
 
 TEST_F(MoleculeViewsTest, TheListIsThereFromStartFillsOnOpenAndEmptiesOnDelete) {
@@ -178,13 +171,13 @@ TEST_F(MoleculeViewsTest, SelectingADetourEntryMarksALongestPathOfTheEntrysLengt
                 grid.Table().setCurrentCell(i - 1, j - 1);
                 TFormMoleculeView* view = Main().Views().FindView(molecule);
                 ASSERT_NE(view, nullptr);
-                const std::vector<int> path = Marked(view->Highlight(), TMarkKind::Path);
+                const std::vector<int> path = MarkedAtoms(view->Highlight(), TMarkKind::Path);
                 const int length = static_cast<int>(std::lround(detour.Get(i, j)));
                 TListIntList paths;
                 literal::FindPathsOfLength(*adjacency, i, j, length, paths);
                 EXPECT_TRUE(std::any_of(paths.Lists().begin(), paths.Lists().end(),
                                         [&](const TIntList& p) { return p.Values() == path; }));
-                EXPECT_EQ(Marked(view->Highlight(), TMarkKind::End), (std::vector<int>{i, j}));
+                EXPECT_EQ(MarkedAtoms(view->Highlight(), TMarkKind::End), (std::vector<int>{i, j}));
                 std::string words = "DE[" + std::to_string(i) + "," + std::to_string(j) +
                                     "] = " + std::to_string(length) + ": path ";
                 for (size_t k = 0; k < path.size(); ++k)
@@ -209,7 +202,7 @@ TEST_F(MoleculeViewsTest, ClujEntryMarksTheFragmentTheDefinitionCounts) {
             SCOPED_TRACE(std::to_string(i) + "," + std::to_string(j));
             grid.Table().setCurrentCell(i - 1, j - 1);
             const THighlight& highlight = Main().Views().FindView("naphthalene")->Highlight();
-            const std::vector<int> fragment = Marked(highlight, TMarkKind::FirstFragment);
+            const std::vector<int> fragment = MarkedAtoms(highlight, TMarkKind::FirstFragment);
             EXPECT_EQ(static_cast<int>(fragment.size()), static_cast<int>(std::lround(cluj.Get(i, j))));
             // The path marked, and the set the definition counts along it.
             TIntList path;

@@ -2,25 +2,19 @@
 // Molecules for the depiction tests: the samples and large carbon graphs built from
 // the topology tests' graph families.
 
+#include "TopologyTesting.h"
 #include "graphs/GraphFamilies.h"
-#include "molecule/ElementData.h"
 #include "molecule/Molecula.h"
 
 #include <string>
 
 namespace grafida::testing {
 
-class DepictionDataScope {
-public:
-    DepictionDataScope() { SetElementDataDir(GRAFIDA_DATA_DIR); }
-    ~DepictionDataScope() { SetElementDataDir({}); }
-    DepictionDataScope(const DepictionDataScope&) = delete;
-    DepictionDataScope& operator=(const DepictionDataScope&) = delete;
-};
+using DepictionDataScope = ElementDataScope;
 
 inline TMolecula SampleMolecule(const std::string& file) {
     TMolecula molecule;
-    molecule.LoadFromHIN(std::string(GRAFIDA_DATA_DIR) + "/samples/" + file);
+    molecule.LoadFromHIN(SamplePath(file));
     return molecule;
 }
 

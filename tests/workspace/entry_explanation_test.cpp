@@ -28,13 +28,6 @@ protected:
         EXPECT_TRUE(results[static_cast<size_t>(which)]);
         return results[static_cast<size_t>(which)] ? *results[static_cast<size_t>(which)] : TFLOATARRAY();
     }
-    static std::vector<int> Marked(const THighlight& highlight, TMarkKind kind) {
-        std::vector<int> atoms;
-        for (const TAtomMark& mark : highlight.atoms)
-            if (mark.kind == kind)
-                atoms.push_back(mark.atom);
-        return atoms;
-    }
 };
 
 TEST_F(EntryExplanationTest, OverviewRowsHoldCountsFormulaAndTheSourceFile) {
@@ -57,9 +50,9 @@ TEST_F(EntryExplanationTest, DetourEntryNamesAndMarksItsLongestPath) {
     const auto explanation = ExplainEntry(naphthalene, detour, 1, 2);
     ASSERT_TRUE(explanation);
     EXPECT_THAT(explanation->text, ::testing::StartsWith("DE[1,2] = 9: path 1-"));
-    EXPECT_EQ(Marked(explanation->highlight, TMarkKind::Path).size(), 10u);
+    EXPECT_EQ(MarkedAtoms(explanation->highlight, TMarkKind::Path).size(), 10u);
     EXPECT_EQ(explanation->highlight.bonds.size(), 9u);
-    EXPECT_THAT(Marked(explanation->highlight, TMarkKind::End), ElementsAre(1, 2));
+    EXPECT_THAT(MarkedAtoms(explanation->highlight, TMarkKind::End), ElementsAre(1, 2));
     EXPECT_FALSE(ExplainEntry(naphthalene, detour, 11, 1));
 }
 
@@ -69,8 +62,15 @@ TEST_F(EntryExplanationTest, ClujEntryMarksBothFragmentsAndShellsFollowDistance)
     const auto cluj = ExplainEntry(propane, Basic(BasicMatrix::ClujDistance, propane), 1, 2);
     ASSERT_TRUE(cluj);
     EXPECT_EQ(cluj->text, "CjDi[1,2] = 1: 1 atoms on the side of 1 (1), 2 on the side of 2 (2 3), path 1-2");
-    EXPECT_THAT(Marked(cluj->highlight, TMarkKind::FirstFragment), ElementsAre(1));
-    EXPECT_THAT(Marked(cluj->highlight, TMarkKind::SecondFragment), ElementsAre(2, 3));
+    EXPECT_THAT(MarkedAtoms(cluj->highlight, TMarkKind::FirstFragment), ElementsAre(1));
+    EXPECT_THAT(MarkedAtoms(cluj->highlight, TMarkKind::SecondFragment), ElementsAre(2, 3));
+
+    const auto line = ExplainEntry(
+        propane, TFLOATARRAY("propane_D3D", {{0, 1.5, 2.5}, {1.5, 0, 1.5}, {2.5, 1.5, 0}}), 3, 1);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->text, "D3D[3,1] = 2.5: straight line 3-1");
+    ASSERT_EQ(line->highlight.bonds.size(), 1u);
+    EXPECT_EQ(line->highlight.bonds[0].kind, TMarkKind::Line);
 
     TFLOATARRAY layer("propane_LM", {{1, 1, 1}, {1, 2, 0}, {1, 1, 1}});
     const auto shells = ExplainEntry(propane, layer, 1, 2);
