@@ -55,12 +55,13 @@ void MoleculeViews::Refresh() {
     list_->setRowCount(static_cast<int>(shown_.size()));
     for (int row = 0; row < static_cast<int>(shown_.size()); ++row) {
         const std::string& name = shown_[static_cast<size_t>(row)];
-        const auto molecule = ListedMolecule(workspace, name);
-        const MoleculeOverview overview = OverviewOf(workspace, name, molecule.value_or(TMolecula{}));
+        const MoleculeOverview overview = ListedOverview(workspace, name);
         const QString source = QString::fromStdString(overview.source);
-        const QStringList cells{QString::fromStdString(name), QString::number(overview.atoms),
-                                QString::number(overview.bonds), QString::fromStdString(overview.formula),
-                                QFileInfo(source).fileName()};
+        const QString unknown = QStringLiteral("?");
+        const QStringList cells{QString::fromStdString(name),
+                                overview.readable ? QString::number(overview.atoms) : unknown,
+                                overview.readable ? QString::number(overview.bonds) : unknown,
+                                QString::fromStdString(overview.formula), QFileInfo(source).fileName()};
         for (int column = 0; column < cells.size(); ++column) {
             auto* item = new QTableWidgetItem(cells[column]);
             if (column == 4)

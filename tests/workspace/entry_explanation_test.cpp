@@ -41,6 +41,12 @@ TEST_F(EntryExplanationTest, OverviewRowsHoldCountsFormulaAndTheSourceFile) {
     EXPECT_EQ(ethanol.source, files[0]);
     EXPECT_EQ(MolecularFormula(Listed("benzene")), "C6H6");
     EXPECT_FALSE(ListedMolecule(workspace, "toluene").has_value());
+    // A listed molecule whose work file is gone: the list shows it without a message.
+    workspace.molecules.Append("lost");
+    const size_t errorsBefore = messages.errors().size();
+    const MoleculeOverview lost = ListedOverview(workspace, "lost");
+    EXPECT_FALSE(lost.readable);
+    EXPECT_EQ(messages.errors().size(), errorsBefore);
 }
 
 TEST_F(EntryExplanationTest, DetourEntryNamesAndMarksItsLongestPath) {

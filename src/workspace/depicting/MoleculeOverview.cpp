@@ -1,6 +1,7 @@
 #include "workspace/depicting/MoleculeOverview.h"
 
 #include "depiction/Drawing.h"
+#include "numeric/CollectingReporter.h"
 
 #include <map>
 
@@ -49,6 +50,16 @@ MoleculeOverview OverviewOf(const Workspace& workspace, const std::string& name,
     overview.formula = MolecularFormula(molecule);
     if (const auto source = workspace.moleculeSources.find(name); source != workspace.moleculeSources.end())
         overview.source = source->second;
+    return overview;
+}
+
+MoleculeOverview ListedOverview(const Workspace& workspace, const std::string& name) {
+    std::vector<std::string> unheard;
+    CollectingReporter quiet(unheard);
+    ReporterScope scope(quiet);
+    const auto molecule = ListedMolecule(workspace, name);
+    MoleculeOverview overview = OverviewOf(workspace, name, molecule.value_or(TMolecula{}));
+    overview.readable = molecule.has_value();
     return overview;
 }
 
