@@ -62,6 +62,16 @@ class Molecule:
         cannot be built.
         """
 
+    def depict(self) -> str:
+        """The molecule's drawing as SVG text.
+
+        Every atom is numbered as the rows of its matrices are printed (1-based;
+        heteroatoms with their symbol, "O3"), each number a text element of its
+        own; grafida-cli depict writes the same drawing.
+        """
+    def _repr_svg_(self) -> str:
+        """The drawing, shown by Jupyter."""
+
 def index_columns(columns: Optional[Sequence[str]] = None) -> list[str]:
     """The columns grafida.indices gives for columns (None: the default columns)."""
 

@@ -9,6 +9,8 @@
 #include "MoleculeMatrices.h"
 #include "MoleculeSources.h"
 #include "TaskThreads.h"
+#include "depiction/Drawing.h"
+#include "depiction/SvgWriter.h"
 #include "molecule/ElementData.h"
 #include "numeric/Error.h"
 
@@ -290,6 +292,19 @@ PYBIND11_MODULE(_grafida, m) {
         .def("matrix", &Matrix, kMatrixDoc, py::arg("code"), py::kw_only(), py::arg("of") = py::none(),
              py::arg("steps") = 1, py::arg("property") = py::none(), py::arg("m2") = py::none(),
              py::arg("m3") = py::none())
+        .def(
+            "depict",
+            [](const TMolecula& molecule) {
+                std::string svg;
+                {
+                    py::gil_scoped_release release;
+                    svg = DrawingToSvg(MakeDrawing(molecule));
+                }
+                return svg;
+            },
+            "The molecule's drawing as SVG text: every atom numbered as the rows of its matrices "
+            "(1-based, heteroatoms with their symbol), each number a text element of its own.")
+        .def("_repr_svg_", [](const TMolecula& molecule) { return DrawingToSvg(MakeDrawing(molecule)); })
         .def("__repr__",
              [](const TMolecula& molecule) {
                  return "<grafida.Molecule " + molecule.Name() + ", " +

@@ -3,6 +3,7 @@
 #include "app/CommandHandlers.h"
 #include "app/MainActions.h"
 #include "app/Messages.h"
+#include "app/MoleculeViews.h"
 #include "app/ResultDocument.h"
 #include "app/StatusTools.h"
 #include "app/TFormMDIChild.h"
@@ -93,6 +94,7 @@ TFMain::TFMain(std::unique_ptr<Workspace> workspace, QWidget* parent)
     CreateMenus();
     CreateToolBar();
     CreateStatusBar();
+    views_ = new MoleculeViews(*this);
 
     resize(652, 480);
     if (const QScreen* screen = QApplication::primaryScreen())
@@ -296,6 +298,7 @@ TFormMDIChild* TFMain::CreateTextWindow(const std::string& caption) {
         });
     });
     connect(child, &QWidget::windowTitleChanged, this, [this] { UpdateWindowMenu(); });
+    views_->AttachTo(*child);
     child->show();
     UpdateActions();
     return child;
@@ -449,6 +452,8 @@ void TFMain::ArrangeIcons() {
 }
 
 void TFMain::UpdateActions() {
+    if (views_)
+        views_->Refresh();
     const bool text = ActiveTextWindow() != nullptr;
     // A table or a plot brings the same File and Edit menus, with what applies to it.
     const bool document = text || ActiveDocument() != nullptr;

@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace grafida::app {
 
+class MoleculeViews;
 class ResultDocument;
 class StatusTools;
 class TFormMDIChild;
@@ -43,6 +44,8 @@ public:
     StatusTools& Tools() { return *tools_; }
     QLabel& HintPanel() { return *hint_; }
     QLabel& ClockPanel() { return *clock_; }
+    // The molecule list dock, the molecule views and the matrix tables.
+    MoleculeViews& Views() { return *views_; }
     // The named action ("NewItem", "OpenItem", "SpeedButtonClose", ...), for the tests.
     QAction* Action(const QString& name) const;
 
@@ -111,6 +114,7 @@ private:
     bool busy_ = false;
     bool closeButtonEnabled_ = false; // the state of SpeedButtonClose, kept by its own rules
     bool shuttingDown_ = false;
+    MoleculeViews* views_ = nullptr;
 };
 
 } // namespace grafida::app

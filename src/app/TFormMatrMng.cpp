@@ -1,6 +1,7 @@
 #include "app/TFormMatrMng.h"
 
 #include "app/Messages.h"
+#include "app/MoleculeViews.h"
 #include "app/TFMain.h"
 #include "app/TFormMDIChild.h"
 #include "app/UserDialogs.h"
@@ -126,13 +127,14 @@ TFormMatrMng::TFormMatrMng(TFMain& main)
         return b;
     };
     BitBtnDisplay_ = button("BitBtnDisplay", "&Display");
+    BitBtnTable_ = button("BitBtnTable", "&Table");
     BitBtnDelete_ = button("BitBtnDelete", "De&lete");
     BitBtnSave_ = button("BitBtnSave", "&Save");
     BitBtnClose_ = button("BitBtnClose", "&Close");
     EnableButtons(false);
 
     auto* buttons = new QVBoxLayout;
-    for (QPushButton* b : {BitBtnDisplay_, BitBtnDelete_, BitBtnSave_})
+    for (QPushButton* b : {BitBtnDisplay_, BitBtnTable_, BitBtnDelete_, BitBtnSave_})
         buttons->addWidget(b);
     buttons->addStretch();
     buttons->addWidget(BitBtnClose_);
@@ -152,6 +154,7 @@ TFormMatrMng::TFormMatrMng(TFMain& main)
         });
     });
     connect(BitBtnDisplay_, &QPushButton::clicked, this, [this] { DisplayClick(); });
+    connect(BitBtnTable_, &QPushButton::clicked, this, [this] { TableClick(); });
     connect(BitBtnDelete_, &QPushButton::clicked, this, [this] { DeleteClick(); });
     connect(BitBtnSave_, &QPushButton::clicked, this, [this] { SaveClick(); });
     connect(BitBtnClose_, &QPushButton::clicked, this, &QWidget::close);
@@ -291,7 +294,7 @@ void TFormMatrMng::chbMatricesClickCheck(QListWidgetItem*) {
 }
 
 void TFormMatrMng::EnableButtons(bool enabled) {
-    for (QPushButton* b : {BitBtnDisplay_, BitBtnDelete_, BitBtnSave_})
+    for (QPushButton* b : {BitBtnDisplay_, BitBtnTable_, BitBtnDelete_, BitBtnSave_})
         b->setEnabled(enabled);
 }
 
@@ -329,6 +332,13 @@ void TFormMatrMng::DisplayClick() {
     // A text window refuses to close while a command runs, so the empty one goes now.
     if (window && result.discardWindow)
         window->CloseWithoutQuestion();
+    close();
+}
+
+void TFormMatrMng::TableClick() {
+    for (const std::string& name : TickedMatrices())
+        if (const TFLOATARRAY* matrix = main_.CurrentWorkspace().matrices.Find(name))
+            main_.Views().OpenGrid(*matrix);
     close();
 }
 

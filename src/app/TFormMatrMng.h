@@ -55,10 +55,13 @@ public:
     QPushButton& DisplayButton() { return *BitBtnDisplay_; }
     QPushButton& DeleteButton() { return *BitBtnDelete_; }
     QPushButton& SaveButton() { return *BitBtnSave_; }
+    QPushButton& TableButton() { return *BitBtnTable_; }
 
     void DisplayClick();
     void DeleteClick();
     void SaveClick();
+    // The ticked matrices as tables, linked to their molecules' views.
+    void TableClick();
 
 protected:
     bool event(QEvent* event) override;
@@ -88,6 +91,7 @@ private:
     QPushButton* BitBtnDelete_;
     QPushButton* BitBtnSave_;
     QPushButton* BitBtnClose_;
+    QPushButton* BitBtnTable_ = nullptr;
     SelectAllRule selectAll_;
     std::vector<std::string> entries_;
     bool filling_ = false;

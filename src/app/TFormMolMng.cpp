@@ -1,5 +1,6 @@
 #include "app/TFormMolMng.h"
 
+#include "app/MoleculeViews.h"
 #include "app/TFMain.h"
 #include "workspace/launching/MoleculeViewer.h"
 
@@ -171,6 +172,13 @@ void TFormMolMng::DisplayClick() {
     for (int i = 0; i < lbMolec_->count(); ++i)
         if (lbMolec_->item(i)->isSelected())
             selected.push_back(lbMolec_->item(i)->text().toStdString());
+    if (!UseOutsideViewer(main_.CurrentWorkspace(), PathVariable())) {
+        for (const std::string& name : selected)
+            main_.Views().OpenView(name);
+        if (!selected.empty())
+            close();
+        return;
+    }
     for (const ProgramStart& start :
          MoleculeViewerStarts(main_.CurrentWorkspace(), selected, PathVariable())) {
         QStringList arguments;

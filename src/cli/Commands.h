@@ -10,5 +10,6 @@ namespace grafida::cli {
 int RunMatrices(const std::vector<std::string>& words);
 int RunEigen(const std::vector<std::string>& words);
 int RunIndices(const std::vector<std::string>& words);
+int RunDepict(const std::vector<std::string>& words);
 
 } // namespace grafida::cli

@@ -7,7 +7,6 @@
 
 #include <cstdio>
 #include <filesystem>
-#include <map>
 
 namespace grafida::cli {
 
@@ -74,14 +73,6 @@ int RunMatrices(const std::vector<std::string>& words) {
     int failed = 0;
     const std::vector<MoleculeInput> inputs = ExpandMoleculeFiles(files, failed);
     const MoleculeReadOptions read{.embed3D = !batch.no3d};
-    // Two inputs of one molecule name would write the same output file.
-    std::map<std::string, std::size_t> firstOfName;
-    std::vector<bool> duplicate(inputs.size(), false);
-    if (out)
-        for (std::size_t i = 0; i < inputs.size(); ++i)
-            if (!firstOfName.emplace(inputs[i].name, i).second)
-                duplicate[i] = true;
-
     const char* lineEnd = out ? "\r\n" : "\n";
     auto task = [&](const MoleculeInput& input, std::string& output) {
         const auto molecule = ReadMolecule(input, read);
@@ -106,18 +97,10 @@ int RunMatrices(const std::vector<std::string>& words) {
         output = JoinLines(text.lines, lineEnd);
         return ok;
     };
-    std::vector<MoleculeInput> runnable;
-    int status = failed ? 1 : 0;
-    for (std::size_t i = 0; i < inputs.size(); ++i) {
-        if (duplicate[i]) {
-            std::fprintf(stderr, "grafida-cli: %s: molecule %s was already read from %s; skipped\n",
-                         inputs[i].label.c_str(), inputs[i].name.c_str(),
-                         inputs[firstOfName[inputs[i].name]].label.c_str());
-            status = 1;
-            continue;
-        }
-        runnable.push_back(inputs[i]);
-    }
+    bool skipped = false;
+    // Two inputs of one molecule name would write the same output file.
+    const std::vector<MoleculeInput> runnable = out ? FirstOfEachName(inputs, skipped) : inputs;
+    const int status = failed || skipped ? 1 : 0;
     const int runStatus =
         RunMoleculeTasks(runnable, batch, task, [&](std::size_t index, const std::string& text) {
             if (!out) {

@@ -9,6 +9,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <map>
 #include <thread>
 
 namespace grafida::cli {
@@ -57,6 +58,22 @@ BatchOptions ReadBatchOptions(const Arguments& arguments) {
     options.quiet = arguments.Has("--quiet");
     options.no3d = arguments.Has("--no-3d");
     return options;
+}
+
+std::vector<MoleculeInput> FirstOfEachName(const std::vector<MoleculeInput>& inputs, bool& failed) {
+    std::map<std::string, std::size_t> firstOfName;
+    std::vector<MoleculeInput> kept;
+    for (std::size_t i = 0; i < inputs.size(); ++i) {
+        const auto [first, isNew] = firstOfName.emplace(inputs[i].name, i);
+        if (isNew) {
+            kept.push_back(inputs[i]);
+            continue;
+        }
+        std::fprintf(stderr, "grafida-cli: %s: molecule %s was already read from %s; skipped\n",
+                     inputs[i].label.c_str(), inputs[i].name.c_str(), inputs[first->second].label.c_str());
+        failed = true;
+    }
+    return kept;
 }
 
 int RunMoleculeTasks(const std::vector<MoleculeInput>& inputs, const BatchOptions& options,

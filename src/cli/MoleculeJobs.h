@@ -43,6 +43,11 @@ BatchOptions ReadBatchOptions(const Arguments& arguments);
 // whether it succeeded; its messages are collected through the reporter.
 using MoleculeTask = std::function<bool(const MoleculeInput& input, std::string& output)>;
 
+// The inputs whose molecule names are new, in order: each output file is named after
+// its molecule, so a second input of one name is named on stderr and skipped.
+// failed becomes true when one was skipped.
+std::vector<MoleculeInput> FirstOfEachName(const std::vector<MoleculeInput>& inputs, bool& failed);
+
 // Runs task over inputs; calls accept(index, output) in input order for each success.
 // Failures are named on stderr with their messages. Returns the exit status (0 or 1).
 int RunMoleculeTasks(const std::vector<MoleculeInput>& inputs, const BatchOptions& options,

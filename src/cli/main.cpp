@@ -30,8 +30,13 @@ Commands:
                  the names are listed in the README. An index that cannot
                  be computed for a molecule leaves its cell empty and says
                  why on standard error.
+  depict [--out DIR] [--format svg] FILE...
+      One drawing per molecule, DIR/<molecule>.svg (DIR defaults to the current
+      folder): the hydrogen-depleted graph with every atom numbered as the rows
+      of its matrices, heteroatoms with their symbol. Only SVG is written; the
+      program's molecule view saves PNG pictures.
 
-Options of matrices and indices:
+Options of matrices, indices and depict:
   --jobs N       molecules computed in parallel (default: the number of cores)
   --timeout S    skip a molecule that takes longer than S seconds
   --quiet        no progress bar (it is drawn only when standard error is a terminal)
@@ -79,6 +84,8 @@ int main(int argc, char** argv) {
             return grafida::cli::RunEigen(words);
         if (command == "indices")
             return grafida::cli::RunIndices(words);
+        if (command == "depict")
+            return grafida::cli::RunDepict(words);
         throw grafida::cli::UsageError("unknown command '" + command + "'");
     } catch (const grafida::cli::UsageError& error) {
         std::fprintf(stderr, "grafida-cli: %s\nTry 'grafida-cli --help'.\n", error.what());

@@ -255,16 +255,17 @@ TEST_F(Viewer, ThreeMoleculesStartThreeViewersInListOrder) {
     EXPECT_FALSE(std::filesystem::exists(std::filesystem::current_path() / "pwned"));
 }
 
-TEST_F(Viewer, NoViewerIsReportedAndDeleteKeepsTheWorkFiles) {
+// Without any viewer the program's own view serves (see molecule_views_test): no message.
+TEST_F(Viewer, NoViewerIsNoMessageAndDeleteKeepsTheWorkFiles) {
     Work().molecules.Append("A");
     Work().molecules.Append("B");
     const std::string path = std::getenv("PATH") ? std::getenv("PATH") : "";
     setenv("PATH", Path("viewer/none").c_str(), 1);
     TFormMolMng& manager = OpenMoleculeManager();
-    QTest::keyClick(&manager.Molecules(), Qt::Key_V); // nothing selected: still reported
+    QTest::keyClick(&manager.Molecules(), Qt::Key_V); // nothing selected
     setenv("PATH", path.c_str(), 1);
-    ASSERT_EQ(reporter_.informations.size(), 1u);
-    EXPECT_EQ(reporter_.informations[0].rfind("HyperChem version 6.0 or higher required\r\n", 0), 0u);
+    EXPECT_TRUE(reporter_.informations.empty());
+    EXPECT_TRUE(reporter_.errors.empty());
 
     manager.Molecules().item(0)->setSelected(true);
     QTest::keyClick(&manager.Molecules(), Qt::Key_Delete);

@@ -351,6 +351,34 @@ TEST(Cli, EigenPrintsTheEigenvaluesCommandsText) {
     EXPECT_THAT(nothing.err, ::testing::HasSubstr("text.M: no square matrix in the file"));
 }
 
+// One SVG per molecule, each holding one numbered label per heavy atom; the second
+// input of a name is skipped, and PNG is refused as a usage error.
+TEST(Cli, DepictWritesOneNumberedSvgPerMolecule) {
+    ScratchDir dir;
+    const std::string out = dir.file("drawings");
+    const CliRun run =
+        Cli("depict --quiet --out " + out + Samples({"ethanol", "naphthalene", "ethanol"}), dir);
+    EXPECT_EQ(run.status, 1);
+    EXPECT_THAT(run.err, ::testing::HasSubstr("molecule ethanol was already read from"));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);
+    for (const auto& [name, labels] : std::vector<std::pair<std::string, std::vector<std::string>>>{
+             {"ethanol", {"1", "2", "O3"}},
+             {"naphthalene", {"1", "2", "3", "4", "5", "6", "7", "8", "9", "10"}}}) {
+        const std::string svg = ReadFile(out + "/" + name + ".svg");
+        EXPECT_THAT(svg, ::testing::StartsWith("<?xml"));
+        std::vector<std::string> found;
+        for (size_t at = svg.find("class=\"atom-label\""); at != std::string::npos;
+             at = svg.find("class=\"atom-label\"", at + 1)) {
+            const size_t open = svg.find('>', at) + 1;
+            found.push_back(svg.substr(open, svg.find('<', open) - open));
+        }
+        EXPECT_EQ(found, labels) << name;
+    }
+    const CliRun png = Cli("depict --format png --out " + out + Samples({"ethanol"}), dir);
+    EXPECT_EQ(png.status, 2);
+    EXPECT_THAT(png.err, ::testing::HasSubstr("--format takes svg"));
+}
+
 TEST(Cli, UsageErrorsExitTwo) {
     ScratchDir dir;
     for (const char* words :

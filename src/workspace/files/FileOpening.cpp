@@ -37,6 +37,7 @@ bool IsReadableInput(const std::string& path, bool streamed = false) {
 void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths) {
     // Every file is read before any name is listed, so a cancelled load lists nothing.
     std::vector<std::string> loaded;
+    std::vector<std::string> sources; // the file of each loaded name
     const auto taken = [&](std::string_view name) {
         return workspace.molecules.IndexOf(name) >= 0 ||
                std::any_of(loaded.begin(), loaded.end(),
@@ -51,18 +52,24 @@ void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths) 
         }
         if (hin) {
             TMolecula molecule;
-            if (molecule.LoadFromHIN(path) && molecule.SaveToFile(workspace.WorkFilePath(molecule.Name())))
+            if (molecule.LoadFromHIN(path) && molecule.SaveToFile(workspace.WorkFilePath(molecule.Name()))) {
                 loaded.push_back(molecule.Name());
+                sources.push_back(path);
+            }
             continue;
         }
         // Each record is a molecule of its own, under a name no other molecule has.
         ReadMoleculeFile(path, {}, taken, [&](TMolecula&& molecule) {
-            if (molecule.SaveToFile(workspace.WorkFilePath(molecule.Name())))
+            if (molecule.SaveToFile(workspace.WorkFilePath(molecule.Name()))) {
                 loaded.push_back(molecule.Name());
+                sources.push_back(path);
+            }
         });
     }
-    for (auto& name : loaded)
-        workspace.molecules.Append(std::move(name));
+    for (size_t k = 0; k < loaded.size(); ++k) {
+        workspace.moleculeSources[loaded[k]] = sources[k];
+        workspace.molecules.Append(std::move(loaded[k]));
+    }
 }
 
 void LoadMatrixFiles(Workspace& workspace, const std::vector<std::string>& paths, LoadOrigin origin) {

@@ -6,6 +6,7 @@
 #include "workspace/launching/ToolPrograms.h"
 #include "workspace/stores/Workspace.h"
 
+#include <filesystem>
 #include <sstream>
 
 namespace grafida {
@@ -80,6 +81,20 @@ ProgramStart ViewerStart(const Workspace& workspace, const MoleculeViewer& viewe
             return {viewer.program, {xyzFile}};
     }
     return {viewer.program, {hinFile}};
+}
+
+bool UseOutsideViewer(const Workspace& workspace, const std::string& pathVariable) {
+    const std::string settingsFile = workspace.SettingsFilePath();
+    const FileContent settings = ReadWholeFile(settingsFile);
+    const IniFile registry(settings.status == ReadStatus::Ok ? settings.bytes : "");
+    const auto viewer = FindMoleculeViewer(registry, pathVariable);
+    if (!viewer)
+        return false;
+    if (viewer->kind == ViewerKind::HyperChem && !std::filesystem::is_regular_file(viewer->program)) {
+        ShowInformation(kHyperChemRequired, kHyperChemValue, kHyperChemKey, settingsFile);
+        return false;
+    }
+    return true;
 }
 
 std::vector<ProgramStart> MoleculeViewerStarts(const Workspace& workspace,

@@ -50,6 +50,12 @@ ProgramStart ViewerStart(const Workspace& workspace, const MoleculeViewer& viewe
 // included); empty when the text holds no atom.
 std::string HinToXyz(std::string_view hin, const std::string& title);
 
+// Whether Display shows molecules in an outside viewer: true when one is found
+// (FindMoleculeViewer). Without one the program's own view shows them, silently,
+// unless the settings name a HyperChem whose program is not there: the user asked
+// for that viewer, so the message says which settings entry names it (and false).
+bool UseOutsideViewer(const Workspace& workspace, const std::string& pathVariable);
+
 // The programs to start for the selected molecules, in list order (names no longer
 // in the molecule list are skipped); nothing after telling the user when there is no
 // viewer.

@@ -10,6 +10,7 @@
 #include "workspace/stores/MoleculeList.h"
 #include "workspace/stores/RunFolder.h"
 
+#include <map>
 #include <string>
 #include <string_view>
 
@@ -27,6 +28,8 @@ public:
     Workspace& operator=(const Workspace&) = delete;
 
     MoleculeList molecules;
+    // The file each molecule was last read from, by its name in the list.
+    std::map<std::string, std::string> moleculeSources;
     MatrixList matrices;
     Settings settings;
 
