@@ -1,9 +1,9 @@
 #include "app/MoleculeViews.h"
 
+#include "app/MatrixGridWindow.h"
+#include "app/MoleculeViewWindow.h"
 #include "app/TFMain.h"
 #include "app/TFormMDIChild.h"
-#include "app/TFormMatrixGrid.h"
-#include "app/TFormMoleculeView.h"
 #include "depiction/Drawing.h"
 #include "numeric/Contained.h"
 #include "numeric/MatrixText.h"
@@ -72,16 +72,16 @@ void MoleculeViews::Refresh() {
     list_->resizeColumnsToContents();
 }
 
-TFormMoleculeView* MoleculeViews::FindView(const std::string& name) const {
+MoleculeViewWindow* MoleculeViews::FindView(const std::string& name) const {
     for (QMdiSubWindow* window : main_.MdiArea().subWindowList())
-        if (auto* view = qobject_cast<TFormMoleculeView*>(window->widget());
+        if (auto* view = qobject_cast<MoleculeViewWindow*>(window->widget());
             view && SameMoleculeName(view->MoleculeName(), name))
             return view;
     return nullptr;
 }
 
-TFormMoleculeView* MoleculeViews::OpenView(const std::string& name) {
-    if (TFormMoleculeView* view = FindView(name)) {
+MoleculeViewWindow* MoleculeViews::OpenView(const std::string& name) {
+    if (MoleculeViewWindow* view = FindView(name)) {
         main_.MdiArea().setActiveSubWindow(qobject_cast<QMdiSubWindow*>(view->parentWidget()));
         return view;
     }
@@ -91,18 +91,18 @@ TFormMoleculeView* MoleculeViews::OpenView(const std::string& name) {
     const auto molecule = ListedMolecule(main_.CurrentWorkspace(), name);
     if (!molecule)
         return nullptr;
-    auto* view = new TFormMoleculeView(main_.CurrentWorkspace().molecules.Name(index), *molecule);
+    auto* view = new MoleculeViewWindow(main_.CurrentWorkspace().molecules.Name(index), *molecule);
     main_.AddDocument(view);
     return view;
 }
 
-TFormMatrixGrid* MoleculeViews::OpenGrid(const TFLOATARRAY& matrix) {
+MatrixGridWindow* MoleculeViews::OpenGrid(const TFLOATARRAY& matrix) {
     std::vector<std::string> symbols;
     const auto molecule = ListedMolecule(main_.CurrentWorkspace(), MoleculeOfMatrix(matrix.Name()));
     if (molecule)
         for (const TAtom& atom : molecule->Atoms)
             symbols.push_back(BareSymbolOf(atom));
-    auto* grid = new TFormMatrixGrid(matrix, symbols, main_.CurrentWorkspace().settings.Decimals);
+    auto* grid = new MatrixGridWindow(matrix, symbols, main_.CurrentWorkspace().settings.Decimals);
     grid->OnEntrySelected([this, grid](int i, int j) { EntrySelected(*grid, i, j); });
     main_.AddDocument(grid);
     return grid;
@@ -139,7 +139,7 @@ void MoleculeViews::ShowTables(TFormMDIChild& window) {
             OpenGrid(*matrix);
 }
 
-void MoleculeViews::EntrySelected(TFormMatrixGrid& grid, int i, int j) {
+void MoleculeViews::EntrySelected(MatrixGridWindow& grid, int i, int j) {
     const std::string molecule = MoleculeOfMatrix(grid.Matrix().Name());
     const auto read = ListedMolecule(main_.CurrentWorkspace(), molecule);
     if (!read)
@@ -151,7 +151,7 @@ void MoleculeViews::EntrySelected(TFormMatrixGrid& grid, int i, int j) {
     grid.SetStatus(text);
     // The view opens beside the table without taking the keyboard from it.
     QMdiSubWindow* gridWindow = qobject_cast<QMdiSubWindow*>(grid.parentWidget());
-    TFormMoleculeView* view = FindView(molecule);
+    MoleculeViewWindow* view = FindView(molecule);
     if (!view)
         view = OpenView(molecule);
     if (view)

@@ -18,8 +18,8 @@ namespace grafida::app {
 
 class TFMain;
 class TFormMDIChild;
-class TFormMatrixGrid;
-class TFormMoleculeView;
+class MatrixGridWindow;
+class MoleculeViewWindow;
 
 class MoleculeViews final : public QObject {
     Q_OBJECT
@@ -33,12 +33,12 @@ public:
     void Refresh();
 
     // The open view of the molecule, or nullptr.
-    TFormMoleculeView* FindView(const std::string& name) const;
+    MoleculeViewWindow* FindView(const std::string& name) const;
     // The molecule's view, opened when it is not open yet; nullptr when the molecule
     // is not loaded or cannot be read.
-    TFormMoleculeView* OpenView(const std::string& name);
+    MoleculeViewWindow* OpenView(const std::string& name);
     // A table of the matrix, linked to the view of its molecule.
-    TFormMatrixGrid* OpenGrid(const TFLOATARRAY& matrix);
+    MatrixGridWindow* OpenGrid(const TFLOATARRAY& matrix);
     // Offers "Show matrices as tables" in the text window's context menu.
     void AttachTo(TFormMDIChild& window);
     // Tables of the matrices printed in the text window (plain layout); the reader
@@ -49,7 +49,7 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void EntrySelected(TFormMatrixGrid& grid, int i, int j);
+    void EntrySelected(MatrixGridWindow& grid, int i, int j);
 
     TFMain& main_;
     QDockWidget* dock_ = nullptr;

@@ -3,11 +3,11 @@
 // the drawing with the path or fragment the core found for it.
 
 #include "AppFixture.h"
+#include "app/MatrixGridWindow.h"
+#include "app/MoleculeViewWindow.h"
 #include "app/MoleculeViews.h"
 #include "app/TFormMatrMng.h"
-#include "app/TFormMatrixGrid.h"
 #include "app/TFormMolMng.h"
-#include "app/TFormMoleculeView.h"
 #include "literal/LiteralTopology.h"
 #include "topology/BasicMatrices.h"
 #include "workspace/depicting/MoleculeOverview.h"
@@ -46,10 +46,10 @@ protected:
         }
         return rows;
     }
-    std::vector<TFormMoleculeView*> Views() {
-        std::vector<TFormMoleculeView*> views;
+    std::vector<MoleculeViewWindow*> Views() {
+        std::vector<MoleculeViewWindow*> views;
         for (QMdiSubWindow* window : Main().MdiArea().subWindowList())
-            if (auto* view = qobject_cast<TFormMoleculeView*>(window->widget()))
+            if (auto* view = qobject_cast<MoleculeViewWindow*>(window->widget()))
                 views.push_back(view);
         return views;
     }
@@ -66,16 +66,16 @@ protected:
         return Work().matrices.Item(Work().matrices.Count() - 1);
     }
     // Ticks the matrix in the matrix manager and presses Table.
-    TFormMatrixGrid& OpenTable(const std::string& name) {
+    MatrixGridWindow& OpenTable(const std::string& name) {
         Trigger("MatrixListItem");
         TFormMatrMng& manager = *Main().findChildren<TFormMatrMng*>().back();
         for (int row = 0; row < manager.Matrices().count(); ++row)
             if (manager.Matrices().item(row)->text().toStdString() == name)
                 manager.Matrices().item(row)->setCheckState(Qt::Checked);
         EXPECT_TRUE(manager.TableButton().isEnabled());
-        const auto before = Main().findChildren<TFormMatrixGrid*>().size();
+        const auto before = Main().findChildren<MatrixGridWindow*>().size();
         manager.TableButton().click();
-        const auto grids = Main().findChildren<TFormMatrixGrid*>();
+        const auto grids = Main().findChildren<MatrixGridWindow*>();
         EXPECT_EQ(grids.size(), before + 1);
         return *grids.back();
     }
@@ -107,7 +107,7 @@ TEST_F(MoleculeViewsTest, DoubleClickOpensTheNumberedViewOnceAndItSavesPngAndSvg
     QTest::mouseClick(List().viewport(), Qt::LeftButton, {}, cell.center());
     QTest::mouseDClick(List().viewport(), Qt::LeftButton, {}, cell.center());
     ASSERT_EQ(Views().size(), 1u);
-    TFormMoleculeView& view = *Views().front();
+    MoleculeViewWindow& view = *Views().front();
     EXPECT_EQ(view.windowTitle(), QStringLiteral("ethanol"));
     ASSERT_EQ(view.Drawing().atoms.size(), 3u);
     EXPECT_EQ(view.Drawing().atoms[2].label, "O3");
@@ -160,7 +160,7 @@ TEST_F(MoleculeViewsTest, SelectingADetourEntryMarksALongestPathOfTheEntrysLengt
         const TFLOATARRAY& detour = StoreBasic(molecule, BasicMatrix::Detour);
         const auto adjacency =
             CalcBasicMatrix(BasicMatrix::Adjacency, *ListedMolecule(Work(), molecule), nullptr, nullptr);
-        TFormMatrixGrid& grid = OpenTable(detour.Name());
+        MatrixGridWindow& grid = OpenTable(detour.Name());
         EXPECT_EQ(grid.Table().horizontalHeaderItem(0)->text(), QStringLiteral("C1"));
         const int n = static_cast<int>(detour.Rows());
         for (int i = 1; i <= n; ++i)
@@ -169,7 +169,7 @@ TEST_F(MoleculeViewsTest, SelectingADetourEntryMarksALongestPathOfTheEntrysLengt
                     continue;
                 SCOPED_TRACE(std::to_string(i) + "," + std::to_string(j));
                 grid.Table().setCurrentCell(i - 1, j - 1);
-                TFormMoleculeView* view = Main().Views().FindView(molecule);
+                MoleculeViewWindow* view = Main().Views().FindView(molecule);
                 ASSERT_NE(view, nullptr);
                 const std::vector<int> path = MarkedAtoms(view->Highlight(), TMarkKind::Path);
                 const int length = static_cast<int>(std::lround(detour.Get(i, j)));
@@ -194,7 +194,7 @@ TEST_F(MoleculeViewsTest, ClujEntryMarksTheFragmentTheDefinitionCounts) {
     const TMolecula molecule = *ListedMolecule(Work(), "naphthalene");
     const auto adjacency = CalcBasicMatrix(BasicMatrix::Adjacency, molecule, nullptr, nullptr);
     const TFLOATARRAY distance = literal::CalcDistance(*adjacency);
-    TFormMatrixGrid& grid = OpenTable(cluj.Name());
+    MatrixGridWindow& grid = OpenTable(cluj.Name());
     for (int i = 1; i <= 10; ++i)
         for (int j = 1; j <= 10; ++j) {
             if (i == j)
@@ -225,7 +225,7 @@ TEST_F(MoleculeViewsTest, TableShowsTheDecimalsHeatAndCopiesTabSeparatedText) {
     OpenSamples({"ethanol"});
     Work().settings.Decimals = 1;
     const TFLOATARRAY& distance = StoreBasic("ethanol", BasicMatrix::Distance);
-    TFormMatrixGrid& grid = OpenTable(distance.Name());
+    MatrixGridWindow& grid = OpenTable(distance.Name());
     EXPECT_EQ(grid.Table().horizontalHeaderItem(2)->text(), QStringLiteral("O3"));
     EXPECT_EQ(grid.Table().item(0, 2)->text(), QStringLiteral("2.0"));
     grid.HeatBox().setChecked(true);
@@ -247,8 +247,8 @@ TEST_F(MoleculeViewsTest, AMatrixPrintedInATextWindowOpensAsALinkedTable) {
     OpenSamples({"propane"});
     TFormMDIChild& window = NewWindow("$TFLOATARRAY\r\npropane_DI\r\n3 3\r\n0 1 2\r\n1 0 1\r\n2 1 0\r\n");
     Main().Views().ShowTables(window);
-    ASSERT_EQ(Main().findChildren<TFormMatrixGrid*>().size(), 1);
-    TFormMatrixGrid* grid = Main().findChildren<TFormMatrixGrid*>().front();
+    ASSERT_EQ(Main().findChildren<MatrixGridWindow*>().size(), 1);
+    MatrixGridWindow* grid = Main().findChildren<MatrixGridWindow*>().front();
     EXPECT_EQ(grid->windowTitle(), QStringLiteral("propane_DI"));
     grid->Table().setCurrentCell(0, 2);
     EXPECT_EQ(grid->StatusText(), QStringLiteral("DI[1,3] = 2: path 1-2-3"));
@@ -271,10 +271,10 @@ TEST_F(MoleculeViewsTest, Picture) {
     Main().resize(1180, 640);
     Main().show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&Main()));
-    TFormMatrixGrid& grid = OpenTable(StoreBasic("naphthalene", BasicMatrix::Detour).Name());
+    MatrixGridWindow& grid = OpenTable(StoreBasic("naphthalene", BasicMatrix::Detour).Name());
     grid.HeatBox().setChecked(true);
     grid.Table().setCurrentCell(2, 6);
-    TFormMoleculeView* view = Main().Views().FindView("naphthalene");
+    MoleculeViewWindow* view = Main().Views().FindView("naphthalene");
     ASSERT_NE(view, nullptr);
     QMdiSubWindow* gridWindow = qobject_cast<QMdiSubWindow*>(grid.parentWidget());
     QMdiSubWindow* viewWindow = qobject_cast<QMdiSubWindow*>(view->parentWidget());

@@ -1,4 +1,4 @@
-#include "app/TFormMoleculeView.h"
+#include "app/MoleculeViewWindow.h"
 
 #include "depiction/SvgWriter.h"
 #include "numeric/Reporter.h"
@@ -26,7 +26,7 @@ namespace grafida::app {
 // Paints the SVG at the view's zoom; a drag moves the scroll area, Ctrl+wheel zooms.
 class DrawingCanvas final : public QWidget {
 public:
-    DrawingCanvas(TFormMoleculeView& view, QSvgRenderer& renderer, QScrollArea& scroll)
+    DrawingCanvas(MoleculeViewWindow& view, QSvgRenderer& renderer, QScrollArea& scroll)
         : view_(view), renderer_(renderer), scroll_(scroll) {
         setCursor(Qt::OpenHandCursor);
     }
@@ -59,15 +59,15 @@ protected:
     }
 
 private:
-    TFormMoleculeView& view_;
+    MoleculeViewWindow& view_;
     QSvgRenderer& renderer_;
     QScrollArea& scroll_;
     QPoint grip_;
 };
 
-TFormMoleculeView::TFormMoleculeView(const std::string& name, const TMolecula& molecule, QWidget* parent)
+MoleculeViewWindow::MoleculeViewWindow(const std::string& name, const TMolecula& molecule, QWidget* parent)
     : QWidget(parent), name_(name), drawing_(MakeDrawing(molecule)) {
-    setObjectName(QStringLiteral("FormMoleculeView"));
+    setObjectName(QStringLiteral("MoleculeViewWindow"));
     setWindowTitle(QString::fromStdString(name));
     renderer_ = new QSvgRenderer(this);
     scroll_ = new QScrollArea(this);
@@ -117,32 +117,32 @@ TFormMoleculeView::TFormMoleculeView(const std::string& name, const TMolecula& m
            std::clamp(static_cast<int>(drawing_.height) + 90, 220, 600));
 }
 
-void TFormMoleculeView::SetHighlight(const THighlight& highlight, const QString& text) {
+void MoleculeViewWindow::SetHighlight(const THighlight& highlight, const QString& text) {
     highlight_ = highlight;
     status_->setText(text);
     Render();
 }
 
-QString TFormMoleculeView::StatusText() const {
+QString MoleculeViewWindow::StatusText() const {
     return status_->text();
 }
 
-QByteArray TFormMoleculeView::Svg() const {
+QByteArray MoleculeViewWindow::Svg() const {
     return QByteArray::fromStdString(DrawingToSvg(drawing_, highlight_));
 }
 
-void TFormMoleculeView::SetZoom(double zoom) {
+void MoleculeViewWindow::SetZoom(double zoom) {
     zoom_ = std::clamp(zoom, 0.1, 8.0);
     canvas_->resize(static_cast<int>(drawing_.width * zoom_), static_cast<int>(drawing_.height * zoom_));
     canvas_->update();
 }
 
-void TFormMoleculeView::Render() {
+void MoleculeViewWindow::Render() {
     renderer_->load(Svg());
     SetZoom(zoom_);
 }
 
-QImage TFormMoleculeView::Picture(double zoom) const {
+QImage MoleculeViewWindow::Picture(double zoom) const {
     QImage image(static_cast<int>(drawing_.width * zoom), static_cast<int>(drawing_.height * zoom),
                  QImage::Format_ARGB32);
     image.fill(Qt::white);
@@ -153,7 +153,7 @@ QImage TFormMoleculeView::Picture(double zoom) const {
     return image;
 }
 
-bool TFormMoleculeView::SaveTo(const QString& path) const {
+bool MoleculeViewWindow::SaveTo(const QString& path) const {
     if (path.endsWith(QLatin1String(".svg"), Qt::CaseInsensitive)) {
         QFile file(path);
         return file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(Svg()) >= 0 &&
@@ -162,7 +162,7 @@ bool TFormMoleculeView::SaveTo(const QString& path) const {
     return Picture().save(path, "PNG");
 }
 
-bool TFormMoleculeView::SaveAs() {
+bool MoleculeViewWindow::SaveAs() {
     const QString path =
         QFileDialog::getSaveFileName(this, tr("Save drawing"), QString::fromStdString(name_) + ".png",
                                      tr("PNG picture (*.png);;SVG drawing (*.svg)"));
@@ -174,7 +174,7 @@ bool TFormMoleculeView::SaveAs() {
     return false;
 }
 
-void TFormMoleculeView::CopyToClipboard() {
+void MoleculeViewWindow::CopyToClipboard() {
     QApplication::clipboard()->setImage(Picture());
 }
 

@@ -1,4 +1,4 @@
-#include "app/TFormMatrixGrid.h"
+#include "app/MatrixGridWindow.h"
 
 #include "numeric/NumberText.h"
 #include "numeric/Reporter.h"
@@ -30,10 +30,10 @@ QString Header(int k, const std::vector<std::string>& symbols) {
 
 } // namespace
 
-TFormMatrixGrid::TFormMatrixGrid(const TFLOATARRAY& matrix, const std::vector<std::string>& atomSymbols,
-                                 int decimals, QWidget* parent)
+MatrixGridWindow::MatrixGridWindow(const TFLOATARRAY& matrix, const std::vector<std::string>& atomSymbols,
+                                   int decimals, QWidget* parent)
     : QWidget(parent), matrix_(matrix) {
-    setObjectName(QStringLiteral("FormMatrixGrid"));
+    setObjectName(QStringLiteral("MatrixGridWindow"));
     setWindowTitle(QString::fromStdString(matrix.Name()));
     const int rows = static_cast<int>(matrix.Rows());
     const int cols = static_cast<int>(matrix.Cols());
@@ -81,15 +81,15 @@ TFormMatrixGrid::TFormMatrixGrid(const TFLOATARRAY& matrix, const std::vector<st
     resize(std::min(80 + 48 * cols, 640), std::min(110 + 26 * rows, 480));
 }
 
-void TFormMatrixGrid::SetStatus(const QString& text) {
+void MatrixGridWindow::SetStatus(const QString& text) {
     status_->setText(text);
 }
 
-QString TFormMatrixGrid::StatusText() const {
+QString MatrixGridWindow::StatusText() const {
     return status_->text();
 }
 
-void TFormMatrixGrid::Colour(bool heat) {
+void MatrixGridWindow::Colour(bool heat) {
     double low = 0, high = 0;
     bool first = true;
     for (std::uint32_t i = 1; i <= matrix_.Rows(); ++i)
@@ -115,7 +115,7 @@ void TFormMatrixGrid::Colour(bool heat) {
         }
 }
 
-QString TFormMatrixGrid::TabSeparated() const {
+QString MatrixGridWindow::TabSeparated() const {
     const auto ranges = table_->selectedRanges();
     int top = 0, left = 0, bottom = table_->rowCount() - 1, right = table_->columnCount() - 1;
     if (!ranges.isEmpty()) {
@@ -141,15 +141,15 @@ QString TFormMatrixGrid::TabSeparated() const {
     return text;
 }
 
-void TFormMatrixGrid::CopyToClipboard() {
+void MatrixGridWindow::CopyToClipboard() {
     QApplication::clipboard()->setText(TabSeparated());
 }
 
-void TFormMatrixGrid::SelectAll() {
+void MatrixGridWindow::SelectAll() {
     table_->selectAll();
 }
 
-bool TFormMatrixGrid::SaveAs() {
+bool MatrixGridWindow::SaveAs() {
     const QString path = QFileDialog::getSaveFileName(this, tr("Save table"), windowTitle() + ".txt",
                                                       tr("Tab-separated text (*.txt *.tsv)"));
     if (path.isEmpty())

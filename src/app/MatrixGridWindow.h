@@ -17,13 +17,13 @@ class QTableWidget;
 
 namespace grafida::app {
 
-class TFormMatrixGrid final : public QWidget, public ResultDocument {
+class MatrixGridWindow final : public QWidget, public ResultDocument {
     Q_OBJECT
 public:
     // atomSymbols: the bare element symbol of each row's atom, or empty when the
     // matrix belongs to no loaded molecule (headers are numbers then).
-    TFormMatrixGrid(const TFLOATARRAY& matrix, const std::vector<std::string>& atomSymbols, int decimals,
-                    QWidget* parent = nullptr);
+    MatrixGridWindow(const TFLOATARRAY& matrix, const std::vector<std::string>& atomSymbols, int decimals,
+                     QWidget* parent = nullptr);
 
     const TFLOATARRAY& Matrix() const { return matrix_; }
     QTableWidget& Table() { return *table_; }

@@ -18,10 +18,10 @@ namespace grafida::app {
 
 class DrawingCanvas;
 
-class TFormMoleculeView final : public QWidget, public ResultDocument {
+class MoleculeViewWindow final : public QWidget, public ResultDocument {
     Q_OBJECT
 public:
-    TFormMoleculeView(const std::string& name, const TMolecula& molecule, QWidget* parent = nullptr);
+    MoleculeViewWindow(const std::string& name, const TMolecula& molecule, QWidget* parent = nullptr);
 
     const std::string& MoleculeName() const { return name_; }
     const TDrawing& Drawing() const { return drawing_; }
