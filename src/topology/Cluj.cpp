@@ -217,9 +217,13 @@ bool FillClujOfForest(paths::Forest& forest, const TFLOATARRAY* distance, const 
     const int n = forest.Size();
     ProgressGuard progress(n);
     std::vector<int> steps, branch;
+    const size_t columns = lengths.Cols();
+    const double* const upper = n > 0 ? lengths.RowData(1) : nullptr; // row-major, n x n
     for (int i = 0; i < n; ++i) {
         forest.FromVertex(i, steps, branch);
         const double* distanceRow = whole ? distance->RowData(i + 1) : nullptr;
+        double* wholeRow = whole ? whole->RowData(i + 1) : nullptr;
+        double* fragmentalRow = fragmental ? fragmental->RowData(i + 1) : nullptr;
         for (int j = 0; j < n; ++j) {
             const int apart = steps[static_cast<size_t>(j)];
             if (whole && distanceRow[j] != (apart >= 0 ? apart : n))
@@ -227,12 +231,13 @@ bool FillClujOfForest(paths::Forest& forest, const TFLOATARRAY* distance, const 
             if (j == i)
                 continue;
             // Both entries of a pair take their length from the upper triangle.
-            const double length = i < j ? lengths.Get(i + 1, j + 1) : lengths.Get(j + 1, i + 1);
+            const double length = i < j ? upper[static_cast<size_t>(i) * columns + static_cast<size_t>(j)]
+                                        : upper[static_cast<size_t>(j) * columns + static_cast<size_t>(i)];
             const bool onePath = apart > 0 && PathLength(length, n) == apart;
             if (whole)
-                whole->Put(i + 1, j + 1, onePath ? branch[static_cast<size_t>(j)] : 1);
+                wholeRow[j] = onePath ? branch[static_cast<size_t>(j)] : 1;
             if (fragmental)
-                fragmental->Put(i + 1, j + 1, onePath ? branch[static_cast<size_t>(j)] : 0);
+                fragmentalRow[j] = onePath ? branch[static_cast<size_t>(j)] : 0;
         }
         progress.Step();
     }

@@ -199,8 +199,9 @@ void FillFromForest(paths::Forest& forest, TFLOATARRAY& detour, ProgressGuard& p
     std::vector<int> steps, branch;
     for (int i = 0; i < n; ++i) {
         forest.FromVertex(i, steps, branch);
+        double* row = detour.RowData(i + 1);
         for (int j = 0; j < n; ++j)
-            detour.Put(i + 1, j + 1, std::max(steps[static_cast<size_t>(j)], 0));
+            row[j] = std::max(steps[static_cast<size_t>(j)], 0);
         progress.Step();
     }
 }
