@@ -153,6 +153,24 @@ BasicMatrixResults CalcBasicMatrices(const TMolecula& molecule, const BasicMatri
     // the Cluj distance matrices cell for cell: one walk serves both.
     const bool sameLengths =
         clujOverShortest && clujOverLongest && detour && distance && SameCells(*detour, *distance);
+    if (clujOverShortest && clujOverLongest && !sameLengths && detour) {
+        // Both kinds over one graph: the two walks share what they can.
+        if (!HasBasicInputs(selected(BasicMatrix::ClujDistance) ? BasicMatrix::ClujDistance
+                                                                : BasicMatrix::ClujFragDistance,
+                            adjacency, distance))
+            return results;
+        ClujSelection wanted;
+        wanted.distanceWhole = selected(BasicMatrix::ClujDistance);
+        wanted.distanceFragmental = selected(BasicMatrix::ClujFragDistance);
+        wanted.detourWhole = selected(BasicMatrix::ClujDetour);
+        wanted.detourFragmental = selected(BasicMatrix::ClujFragDetour);
+        ClujMatrixSets sets = CalcClujMatrixSets(adjacency, distance, detour, wanted);
+        results[Slot(BasicMatrix::ClujDistance)] = std::move(sets.overDistance.whole);
+        results[Slot(BasicMatrix::ClujFragDistance)] = std::move(sets.overDistance.fragmental);
+        results[Slot(BasicMatrix::ClujDetour)] = std::move(sets.overDetour.whole);
+        results[Slot(BasicMatrix::ClujFragDetour)] = std::move(sets.overDetour.fragmental);
+        return results;
+    }
     if (clujOverShortest) {
         const BasicMatrix first =
             selected(BasicMatrix::ClujDistance) ? BasicMatrix::ClujDistance : BasicMatrix::ClujFragDistance;

@@ -35,6 +35,21 @@ ClujMatrices CalcClujDistanceMatrices(const TFLOATARRAY* adjacency, const TFLOAT
 ClujMatrices CalcClujDetourMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
                                     const TFLOATARRAY* detour, bool whole, bool fragmental);
 
+// Both kinds at once for one graph (the detour matrix given): the walks share the
+// compact graph, its symmetries and the closer-vertex sets. Results as above.
+struct ClujSelection {
+    bool distanceWhole = false;      // CjDi
+    bool distanceFragmental = false; // CFDi
+    bool detourWhole = false;        // CjDe
+    bool detourFragmental = false;   // CFDe
+};
+struct ClujMatrixSets {
+    ClujMatrices overDistance;
+    ClujMatrices overDetour;
+};
+ClujMatrixSets CalcClujMatrixSets(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
+                                  const TFLOATARRAY* detour, const ClujSelection& selection);
+
 // 1 + the most vertices k (k != home, other; distance[home,k] < distance[other,k])
 // that home reaches without the other vertices of one path of paths; 1 without paths.
 // Vertices are numbered from 1; each path starts with home.
