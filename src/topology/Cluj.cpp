@@ -191,7 +191,7 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
     const PathGraph& graph = facts.graph;
     const int n = graph.Size();
     const int words = graph.Words();
-    ProgressGuard progress(n);
+    ProgressGuard progress(static_cast<std::int64_t>(n) * (n - 1) / 2); // pairs of vertices
     FixedLengthPathSearch search(graph, facts.Shortest());
     ClujCounter counter(graph);
     CloserSets* closer = whole ? &facts.Closer() : nullptr;
@@ -286,7 +286,7 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
                 }
             }
         }
-        progress.Step();
+        progress.Advance(n - 1 - i);
     }
 }
 
@@ -298,7 +298,7 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
 bool FillClujOfForest(paths::Forest& forest, const TFLOATARRAY* distance, const TFLOATARRAY& lengths,
                       TFLOATARRAY* whole, TFLOATARRAY* fragmental) {
     const int n = forest.Size();
-    ProgressGuard progress(n);
+    ProgressGuard progress(static_cast<std::int64_t>(n) * (n - 1) / 2); // pairs of vertices
     std::vector<int> steps, branch;
     const size_t columns = lengths.Cols();
     const double* const upper = n > 0 ? lengths.RowData(1) : nullptr; // row-major, n x n
@@ -322,7 +322,7 @@ bool FillClujOfForest(paths::Forest& forest, const TFLOATARRAY* distance, const 
             if (fragmental)
                 fragmentalRow[j] = onePath ? branch[static_cast<size_t>(j)] : 0;
         }
-        progress.Step();
+        progress.Advance(n - 1 - i);
     }
     return true;
 }
