@@ -166,8 +166,19 @@ struct ClujFacts {
 // j]. They form a group again (a subgroup of the automorphisms).
 std::vector<paths::Permutation> KeptSymmetries(std::vector<paths::Permutation> group, int n,
                                                const TFLOATARRAY* distance, const TFLOATARRAY& lengths) {
+    // The identity keeps everything: most graphs have no other automorphism.
+    if (group.size() <= 1 || n == 0)
+        return group;
+    const size_t columns = lengths.Cols();
+    const double* const length = lengths.RowData(1); // n x n, row-major
+    const double* const apart = distance ? distance->RowData(1) : nullptr;
     auto pairLength = [&](int a, int b) {
-        return PathLength(a < b ? lengths.Get(a + 1, b + 1) : lengths.Get(b + 1, a + 1), n);
+        return PathLength(a < b ? length[static_cast<size_t>(a) * columns + static_cast<size_t>(b)]
+                                : length[static_cast<size_t>(b) * columns + static_cast<size_t>(a)],
+                          n);
+    };
+    const auto cell = [n](const double* matrix, int a, int b) {
+        return matrix[static_cast<size_t>(a) * static_cast<size_t>(n) + static_cast<size_t>(b)];
     };
     std::erase_if(group, [&](const paths::Permutation& g) {
         for (int a = 0; a < n; ++a) {
@@ -175,7 +186,7 @@ std::vector<paths::Permutation> KeptSymmetries(std::vector<paths::Permutation> g
             for (int b = 0; b < n; ++b) {
                 const int gb = g[static_cast<size_t>(b)];
                 if ((a != b && pairLength(a, b) != pairLength(ga, gb)) ||
-                    (distance && distance->Get(a + 1, b + 1) != distance->Get(ga + 1, gb + 1)))
+                    (apart && cell(apart, a, b) != cell(apart, ga, gb)))
                     return true;
             }
         }
