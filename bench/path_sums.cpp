@@ -1,6 +1,7 @@
 // The exact DE, CjDe and CFDe of one large graph, with their times and weighted sums:
 //   path_sums GRAPH   (flake7 ... tree2000, as in paths_bench)
-// prints "GRAPH n DE-seconds Cluj-seconds sum(DE) sum(CjDe) sum(CFDe)". A weighted sum
+// prints "GRAPH n DE-seconds Cluj-seconds sum(DE) sum(CjDe) sum(CFDe)", the seconds of
+// processor time (the machine is shared: wall time depends on the others). A weighted sum
 // gives every cell its own weight, so two engines whose sums agree agree cell for cell
 // but for a vanishing chance. bench/frontier builds this program on this tree and on
 // an earlier one and compares both, graph by graph.
@@ -9,7 +10,7 @@
 #include "topology/Detour.h"
 #include "topology/Distance.h"
 
-#include <chrono>
+#include <ctime>
 #include <cstdio>
 #include <functional>
 #include <map>
@@ -52,8 +53,8 @@ double WeightedSum(const TFLOATARRAY& matrix) {
     return sum;
 }
 
-double Seconds(std::chrono::steady_clock::time_point since) {
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - since).count();
+double Seconds(std::clock_t since) {
+    return static_cast<double>(std::clock() - since) / CLOCKS_PER_SEC;
 }
 
 } // namespace
@@ -65,10 +66,10 @@ int main(int argc, char** argv) {
     }
     const TFLOATARRAY a = Graph(argv[1]);
     const auto distance = CalcDistance(&a);
-    auto started = std::chrono::steady_clock::now();
+    std::clock_t started = std::clock();
     const auto detour = CalcDetour(&a);
     const double detourSeconds = Seconds(started);
-    started = std::chrono::steady_clock::now();
+    started = std::clock();
     const ClujMatrices cluj = CalcClujDetourMatrices(&a, distance.get(), detour.get(), true, true);
     const double clujSeconds = Seconds(started);
     std::printf("%s %u %.2f %.2f %.0f %.0f %.0f\n", argv[1], a.Rows(), detourSeconds, clujSeconds,
