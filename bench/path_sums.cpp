@@ -5,44 +5,18 @@
 // gives every cell its own weight, so two engines whose sums agree agree cell for cell
 // but for a vanishing chance. bench/frontier builds this program on this tree and on
 // an earlier one and compares both, graph by graph.
-#include "graphs/GraphFamilies.h"
+#include "LargeGraphs.h"
 #include "topology/Cluj.h"
 #include "topology/Detour.h"
 #include "topology/Distance.h"
 
-#include <ctime>
 #include <cstdio>
-#include <functional>
-#include <map>
+#include <ctime>
 #include <string>
 
 namespace {
 
 using namespace grafida;
-
-TFLOATARRAY Graph(const std::string& name) {
-    static const std::map<std::string, std::function<TFLOATARRAY()>> makers = {
-        {"flake7", [] { return graphs::HexagonalFlake(2); }},
-        {"flake19", [] { return graphs::HexagonalFlake(3); }},
-        {"flake37", [] { return graphs::HexagonalFlake(4); }},
-        {"C60",
-         [] {
-             return graphs::FullereneFromSpiral("C60", 60, {1, 7, 9, 11, 13, 15, 18, 20, 22, 24, 26, 32});
-         }},
-        {"C80", [] { return graphs::ChamferedDodecahedron(); }},
-        {"zigzag8x8", [] { return graphs::ZigzagTube(8, 8); }},
-        {"zigzag10x8", [] { return graphs::ZigzagTube(10, 8); }},
-        {"zigzag10x10", [] { return graphs::ZigzagTube(10, 10); }},
-        {"armchair8x8", [] { return graphs::ArmchairTube(8, 8); }},
-        {"armchair10x10", [] { return graphs::ArmchairTube(10, 10); }},
-        {"cubic40", [] { return graphs::RandomCubic(40, 1); }},
-        {"cubic60", [] { return graphs::RandomCubic(60, 1); }},
-        {"cubic80", [] { return graphs::RandomCubic(80, 1); }},
-        {"cubic100", [] { return graphs::RandomCubic(100, 1); }},
-        {"tree2000", [] { return graphs::RandomTree(2000, 7); }},
-    };
-    return makers.at(name)();
-}
 
 // Sum of weight(i, j) * cell(i, j), the weight a fixed pseudo-random number of the cell.
 double WeightedSum(const TFLOATARRAY& matrix) {
@@ -64,7 +38,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: path_sums GRAPH\n");
         return 2;
     }
-    const TFLOATARRAY a = Graph(argv[1]);
+    const auto& makers = bench::LargeGraphMakers();
+    if (makers.find(argv[1]) == makers.end()) {
+        std::fprintf(stderr, "path_sums: no graph %s\n", argv[1]);
+        return 2;
+    }
+    const TFLOATARRAY a = makers.at(argv[1])();
     const auto distance = CalcDistance(&a);
     std::clock_t started = std::clock();
     const auto detour = CalcDetour(&a);
