@@ -45,14 +45,16 @@ private:
     // A vertex's new colour numbers its signature (colour, sorted colours of its
     // out-neighbours) in lexicographic order among the signatures of both sides.
     bool Refine(std::vector<int>& left, std::vector<int>& right) {
-        const size_t count = 2 * static_cast<size_t>(n_);
+        // Equal sides stay equal and number their signatures alike: one side does.
+        const int sides = left == right ? 1 : 2;
+        const size_t count = static_cast<size_t>(sides) * static_cast<size_t>(n_);
         for (int classes = -1;;) {
             // Signature of vertex x (x < n left, else right): colour_[x], then
             // neighbours_[start_[x], start_[x + 1]).
             colour_.resize(count);
             start_.assign(1, 0);
             neighbours_.clear();
-            for (int side = 0; side < 2; ++side) {
+            for (int side = 0; side < sides; ++side) {
                 const std::vector<int>& colour = side == 0 ? left : right;
                 for (int v = 0; v < n_; ++v) {
                     colour_[static_cast<size_t>(side * n_ + v)] = colour[static_cast<size_t>(v)];
@@ -86,7 +88,7 @@ private:
             rightCount_.assign(static_cast<size_t>(next), 0);
             for (int v = 0; v < n_; ++v) {
                 left[static_cast<size_t>(v)] = number_[static_cast<size_t>(v)];
-                right[static_cast<size_t>(v)] = number_[static_cast<size_t>(n_ + v)];
+                right[static_cast<size_t>(v)] = number_[static_cast<size_t>((sides - 1) * n_ + v)];
                 ++leftCount_[static_cast<size_t>(left[static_cast<size_t>(v)])];
                 ++rightCount_[static_cast<size_t>(right[static_cast<size_t>(v)])];
             }
