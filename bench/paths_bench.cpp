@@ -4,13 +4,12 @@
 // vertices, and a 2000-vertex tree. One iteration each (a search takes seconds): read
 // the CPU column, the machine is shared. bench/compare-paths runs the same program
 // built on an earlier engine beside this one.
-#include "graphs/GraphFamilies.h"
+#include "LargeGraphs.h"
 #include "topology/Cluj.h"
 #include "topology/Detour.h"
 #include "topology/Distance.h"
 
 #include <benchmark/benchmark.h>
-#include <functional>
 #include <map>
 
 namespace {
@@ -18,34 +17,10 @@ namespace {
 using namespace grafida;
 
 const TFLOATARRAY& Graph(const std::string& name) {
-    static const std::map<std::string, std::function<TFLOATARRAY()>> makers = {
-        {"flake7", [] { return graphs::HexagonalFlake(2); }},
-        {"flake19", [] { return graphs::HexagonalFlake(3); }},
-        {"flake37", [] { return graphs::HexagonalFlake(4); }},
-        {"C60",
-         [] {
-             return graphs::FullereneFromSpiral("C60", 60, {1, 7, 9, 11, 13, 15, 18, 20, 22, 24, 26, 32});
-         }},
-        {"C70",
-         [] {
-             return graphs::FullereneFromSpiral("C70", 70, {1, 7, 9, 11, 13, 15, 27, 29, 31, 33, 35, 37});
-         }},
-        {"C80", [] { return graphs::ChamferedDodecahedron(); }},
-        {"zigzag8x8", [] { return graphs::ZigzagTube(8, 8); }},
-        {"zigzag10x8", [] { return graphs::ZigzagTube(10, 8); }},
-        {"zigzag10x10", [] { return graphs::ZigzagTube(10, 10); }},
-        {"armchair8x8", [] { return graphs::ArmchairTube(8, 8); }},
-        {"armchair10x8", [] { return graphs::ArmchairTube(10, 8); }},
-        {"armchair10x10", [] { return graphs::ArmchairTube(10, 10); }},
-        {"cubic60", [] { return graphs::RandomCubic(60, 1); }},
-        {"cubic80", [] { return graphs::RandomCubic(80, 1); }},
-        {"cubic100", [] { return graphs::RandomCubic(100, 1); }},
-        {"tree2000", [] { return graphs::RandomTree(2000, 7); }},
-    };
     static std::map<std::string, TFLOATARRAY> made;
     auto found = made.find(name);
     if (found == made.end())
-        found = made.emplace(name, makers.at(name)()).first;
+        found = made.emplace(name, bench::LargeGraphMakers().at(name)()).first;
     return found->second;
 }
 

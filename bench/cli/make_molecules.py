@@ -3,8 +3,10 @@
 
 make_molecules.py COUNT FOLDER writes FOLDER/molecules.smi (one SMILES and name a
 line) and the same molecules as FOLDER/hin/<name>.hin with hydrogens and 2D
-coordinates. Molecules are grown from ring systems, linkers and substituents found
-in medicinal chemistry, 15 to 40 heavy atoms, each one different. Needs python3-rdkit.
+coordinates; make_molecules.py --from FILE.smi FOLDER writes the molecules of a
+SMILES file as FOLDER/hin/<name>.hin the same way. Molecules are grown from ring
+systems, linkers and substituents found in medicinal chemistry, 15 to 40 heavy atoms,
+each one different. Needs python3-rdkit.
 """
 import os
 import random
@@ -87,7 +89,27 @@ def hin_text(mol, name):
     return "\r\n".join(lines) + "\r\n"
 
 
+def write_hin(mol, folder, name):
+    with_h = Chem.AddHs(mol)
+    AllChem.Compute2DCoords(with_h)
+    with open(os.path.join(folder, "hin", name + ".hin"), "w", newline="") as hin:
+        hin.write(hin_text(with_h, name))
+
+
+def from_smiles(source, folder):
+    """The molecules of a SMILES file (one "SMILES NAME" a line) as .HIN files."""
+    os.makedirs(os.path.join(folder, "hin"), exist_ok=True)
+    with open(source) as smi:
+        for line in smi:
+            fields = line.split()
+            if len(fields) >= 2:
+                write_hin(Chem.MolFromSmiles(fields[0]), folder, fields[1])
+
+
 def main():
+    if sys.argv[1] == "--from":
+        from_smiles(sys.argv[2], sys.argv[3])
+        return
     count, folder = int(sys.argv[1]), sys.argv[2]
     os.makedirs(os.path.join(folder, "hin"), exist_ok=True)
     rng = random.Random(17)
@@ -102,10 +124,7 @@ def main():
             continue
         seen.add(smiles)
         name = f"m{len(rows) + 1:05d}"
-        with_h = Chem.AddHs(mol)
-        AllChem.Compute2DCoords(with_h)
-        with open(os.path.join(folder, "hin", name + ".hin"), "w", newline="") as hin:
-            hin.write(hin_text(with_h, name))
+        write_hin(mol, folder, name)
         rows.append(f"{smiles} {name}")
     with open(os.path.join(folder, "molecules.smi"), "w") as smi:
         smi.write("\n".join(rows) + "\n")

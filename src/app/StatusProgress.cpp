@@ -49,6 +49,11 @@ void StatusProgress::Step() {
         bar_->setValue(bar_->value() + 1);
 }
 
+void StatusProgress::Advance(std::int64_t count) {
+    const std::int64_t value = static_cast<std::int64_t>(bar_->value()) + std::max<std::int64_t>(count, 0);
+    bar_->setValue(static_cast<int>(std::min<std::int64_t>(value, bar_->maximum())));
+}
+
 void StatusProgress::Done() {
     if (depth_ > 0 && --depth_ > 0)
         return;

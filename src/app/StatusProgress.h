@@ -24,6 +24,7 @@ public:
 
     void Start(std::int64_t maximum) override;
     void Step() override;
+    void Advance(std::int64_t count) override;
     void Done() override;
     void ProcessEvents() override;
     bool CancelRequested() override { return cancelRequested_; }

@@ -44,6 +44,7 @@ public:
 
     // Row i (1-based) as Cols contiguous values, for printers and hot paths.
     const double* RowData(std::int64_t i) const { return &data_[Offset(i, 1)]; }
+    double* RowData(std::int64_t i) { return &data_[Offset(i, 1)]; }
     bool operator==(const TFLOATARRAY& other) const {
         return Name() == other.Name() && rows_ == other.rows_ && cols_ == other.cols_ && data_ == other.data_;
     }

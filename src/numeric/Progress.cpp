@@ -43,6 +43,14 @@ void ProgressGuard::Step() {
         throw ComputationCancelled();
 }
 
+void ProgressGuard::Advance(std::int64_t count) {
+    if (count > 0)
+        sink_.Advance(count);
+    sink_.ProcessEvents();
+    if (sink_.CancelRequested())
+        throw ComputationCancelled();
+}
+
 void ProcessPendingEvents() {
     CurrentProgress().ProcessEvents();
 }

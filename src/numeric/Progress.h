@@ -21,6 +21,11 @@ public:
     virtual ~ProgressSink() = default;
     virtual void Start(std::int64_t maximum) = 0;
     virtual void Step() = 0;
+    // count steps at once: the path searches count pairs of vertices, thousands a row.
+    virtual void Advance(std::int64_t count) {
+        for (std::int64_t k = 0; k < count; ++k)
+            Step();
+    }
     virtual void Done() = 0;
     // Lets the user interface handle what is pending (no-op without one).
     virtual void ProcessEvents() {}
@@ -52,6 +57,8 @@ public:
     ProgressGuard& operator=(const ProgressGuard&) = delete;
     // Advances the bar, lets events run, and throws ComputationCancelled when asked to stop.
     void Step();
+    // The same for count steps at once (nothing moves for 0, but events run).
+    void Advance(std::int64_t count);
 
 private:
     ProgressSink& sink_;

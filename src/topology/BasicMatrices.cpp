@@ -1,5 +1,6 @@
 #include "topology/BasicMatrices.h"
 
+#include "numeric/MatrixNames.h"
 #include "numeric/Reporter.h"
 #include "topology/Cluj.h"
 #include "topology/Detour.h"
@@ -7,6 +8,7 @@
 #include "topology/ElementaryMatrices.h"
 #include "topology/Messages.h"
 
+#include <algorithm>
 #include <optional>
 
 namespace grafida {
@@ -15,6 +17,24 @@ namespace {
 
 constexpr size_t Slot(BasicMatrix which) {
     return static_cast<size_t>(which);
+}
+
+bool SameCells(const TFLOATARRAY& a, const TFLOATARRAY& b) {
+    if (a.Rows() != b.Rows() || a.Cols() != b.Cols())
+        return false;
+    for (std::int64_t i = 1; i <= a.Rows(); ++i)
+        if (!std::equal(a.RowData(i), a.RowData(i) + a.Cols(), b.RowData(i)))
+            return false;
+    return true;
+}
+
+// A copy of matrix under another name; nothing when there is no matrix.
+std::unique_ptr<TFLOATARRAY> RenamedCopy(const TFLOATARRAY* matrix, const std::string& name) {
+    if (!matrix)
+        return nullptr;
+    auto copy = std::make_unique<TFLOATARRAY>(*matrix);
+    copy->SetName(name);
+    return copy;
 }
 
 } // namespace
@@ -128,17 +148,52 @@ BasicMatrixResults CalcBasicMatrices(const TMolecula& molecule, const BasicMatri
             return results;
         detour = keep(BasicMatrix::Detour, CalcDetour(adjacency), ownDetour);
     }
+    // Where every longest path is a shortest one (trees, among others), the paths of
+    // the detour lengths are those of the distances, and the Cluj detour matrices equal
+    // the Cluj distance matrices cell for cell: one walk serves both.
+    const bool sameLengths =
+        clujOverShortest && clujOverLongest && detour && distance && SameCells(*detour, *distance);
+    if (clujOverShortest && clujOverLongest && !sameLengths && detour) {
+        // Both kinds over one graph: the two walks share what they can.
+        if (!HasBasicInputs(selected(BasicMatrix::ClujDistance) ? BasicMatrix::ClujDistance
+                                                                : BasicMatrix::ClujFragDistance,
+                            adjacency, distance))
+            return results;
+        ClujSelection wanted;
+        wanted.distanceWhole = selected(BasicMatrix::ClujDistance);
+        wanted.distanceFragmental = selected(BasicMatrix::ClujFragDistance);
+        wanted.detourWhole = selected(BasicMatrix::ClujDetour);
+        wanted.detourFragmental = selected(BasicMatrix::ClujFragDetour);
+        ClujMatrixSets sets = CalcClujMatrixSets(adjacency, distance, detour, wanted);
+        results[Slot(BasicMatrix::ClujDistance)] = std::move(sets.overDistance.whole);
+        results[Slot(BasicMatrix::ClujFragDistance)] = std::move(sets.overDistance.fragmental);
+        results[Slot(BasicMatrix::ClujDetour)] = std::move(sets.overDetour.whole);
+        results[Slot(BasicMatrix::ClujFragDetour)] = std::move(sets.overDetour.fragmental);
+        return results;
+    }
     if (clujOverShortest) {
         const BasicMatrix first =
             selected(BasicMatrix::ClujDistance) ? BasicMatrix::ClujDistance : BasicMatrix::ClujFragDistance;
         if (!HasBasicInputs(first, adjacency, distance))
             return results;
-        ClujMatrices cluj = CalcClujDistanceMatrices(adjacency, distance, selected(BasicMatrix::ClujDistance),
-                                                     selected(BasicMatrix::ClujFragDistance));
-        results[Slot(BasicMatrix::ClujDistance)] = std::move(cluj.whole);
-        results[Slot(BasicMatrix::ClujFragDistance)] = std::move(cluj.fragmental);
+        const bool whole =
+            selected(BasicMatrix::ClujDistance) || (sameLengths && selected(BasicMatrix::ClujDetour));
+        const bool fragmental =
+            selected(BasicMatrix::ClujFragDistance) || (sameLengths && selected(BasicMatrix::ClujFragDetour));
+        ClujMatrices cluj = CalcClujDistanceMatrices(adjacency, distance, whole, fragmental);
+        if (sameLengths) {
+            const std::string prefix = MoleculePrefix(adjacency->Name());
+            results[Slot(BasicMatrix::ClujDetour)] =
+                RenamedCopy(selected(BasicMatrix::ClujDetour) ? cluj.whole.get() : nullptr, prefix + "CjDe");
+            results[Slot(BasicMatrix::ClujFragDetour)] = RenamedCopy(
+                selected(BasicMatrix::ClujFragDetour) ? cluj.fragmental.get() : nullptr, prefix + "CFDe");
+        }
+        if (selected(BasicMatrix::ClujDistance))
+            results[Slot(BasicMatrix::ClujDistance)] = std::move(cluj.whole);
+        if (selected(BasicMatrix::ClujFragDistance))
+            results[Slot(BasicMatrix::ClujFragDistance)] = std::move(cluj.fragmental);
     }
-    if (clujOverLongest) {
+    if (clujOverLongest && !sameLengths) {
         const BasicMatrix first =
             selected(BasicMatrix::ClujDetour) ? BasicMatrix::ClujDetour : BasicMatrix::ClujFragDetour;
         if (!HasBasicInputs(first, adjacency, distance))

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
 
 namespace grafida {
 
@@ -63,25 +64,123 @@ int PathLength(double value, int n) {
     return rounded >= 1 && rounded <= n - 1 ? static_cast<int>(rounded) : -1;
 }
 
-// The vertices k (not home or other) with distance[home,k] < distance[other,k]; 1-based inputs.
-void CloserVertices(const TFLOATARRAY& distance, int home, int other, Word* closer) {
-    const int n = static_cast<int>(distance.Rows());
-    const double* homeRow = distance.RowData(home + 1);
-    const double* otherRow = distance.RowData(other + 1);
-    for (int k = 0; k < n; ++k)
-        if (k != home && k != other && homeRow[k] < otherRow[k])
-            paths::SetBit(closer, k);
-}
+// For the pairs (i, j) of a row i, j > i: the vertices k (not i or j) with
+// distance[i,k] < distance[j,k] (ahead: closer to i) and those with
+// distance[j,k] < distance[i,k] (back: closer to j), both from one comparison per k.
+// Graphs of up to a few hundred vertices keep the sets of every pair, made once and
+// shared by every walk over the graph's paths; larger ones make a row at a time.
+class CloserSets {
+public:
+    CloserSets(const TFLOATARRAY& distance, int words)
+        : distance_(distance), n_(static_cast<int>(distance.Rows())), words_(words) {
+        const size_t cells = static_cast<size_t>(n_) * static_cast<size_t>(n_) * static_cast<size_t>(words_);
+        whole_ = cells <= kMostWordsKept;
+        sets_.assign(whole_ ? cells : 2 * static_cast<size_t>(n_) * static_cast<size_t>(words_), 0);
+        if (whole_)
+            for (int i = 0; i < n_; ++i)
+                for (int j = i + 1; j < n_; ++j)
+                    Compare(i, j, At(i, j), At(j, i));
+    }
 
-// The automorphisms of graph under which the pair lengths (upper triangle of lengths)
-// and, when given, the distance matrix stay the same: for them, entry [g i, g j]
-// equals entry [i, j]. They form a group again (a subgroup of the automorphisms).
-std::vector<paths::Permutation> KeptSymmetries(const PathGraph& graph, const TFLOATARRAY* distance,
-                                               const TFLOATARRAY& lengths) {
-    std::vector<paths::Permutation> group = paths::FindAutomorphisms(graph);
-    const int n = graph.Size();
+    void ForRow(int i) {
+        row_ = i;
+        if (whole_)
+            return;
+        std::fill(sets_.begin(), sets_.end(), 0);
+        for (int j = i + 1; j < n_; ++j)
+            Compare(i, j, sets_.data() + static_cast<size_t>(j) * words_,
+                    sets_.data() + (static_cast<size_t>(n_) + static_cast<size_t>(j)) * words_);
+    }
+    const Word* Ahead(int j) const {
+        return whole_ ? At(row_, j) : sets_.data() + static_cast<size_t>(j) * words_;
+    }
+    const Word* Back(int j) const {
+        return whole_ ? At(j, row_)
+                      : sets_.data() + (static_cast<size_t>(n_) + static_cast<size_t>(j)) * words_;
+    }
+
+private:
+    static constexpr size_t kMostWordsKept = size_t{1} << 21;
+
+    Word* At(int a, int b) const {
+        return const_cast<Word*>(sets_.data()) +
+               (static_cast<size_t>(a) * static_cast<size_t>(n_) + static_cast<size_t>(b)) * words_;
+    }
+    void Compare(int i, int j, Word* closerToI, Word* closerToJ) const {
+        const double* iRow = distance_.RowData(i + 1);
+        const double* jRow = distance_.RowData(j + 1);
+        for (int k = 0; k < n_; ++k) {
+            const Word bit = Word{k != i && k != j} << (k & 63);
+            closerToI[k >> 6] |= bit & (Word{0} - Word{iRow[k] < jRow[k]});
+            closerToJ[k >> 6] |= bit & (Word{0} - Word{jRow[k] < iRow[k]});
+        }
+    }
+
+    const TFLOATARRAY& distance_;
+    int n_;
+    int words_;
+    bool whole_ = false;
+    int row_ = 0;
+    std::vector<Word> sets_;
+};
+
+// What the Cluj walks over one graph share, each made once when first needed: the
+// compact graph, its shortest distances, its automorphisms, the sets of closer
+// vertices by the distance matrix (given when a whole matrix is built), the forest.
+struct ClujFacts {
+    ClujFacts(const TFLOATARRAY& adjacency, const TFLOATARRAY* distanceMatrix)
+        : graph(adjacency), distance(distanceMatrix) {}
+
+    const paths::DistanceTable& Shortest() {
+        if (!shortest)
+            shortest.emplace(graph);
+        return *shortest;
+    }
+    const std::vector<paths::Permutation>& Automorphisms() {
+        if (!automorphisms)
+            automorphisms = paths::FindAutomorphisms(graph);
+        return *automorphisms;
+    }
+    CloserSets& Closer() {
+        if (!closer)
+            closer.emplace(*distance, graph.Words());
+        return *closer;
+    }
+    std::optional<paths::Forest>& Forest() {
+        if (!forestChecked) {
+            forest = paths::Forest::Of(graph);
+            forestChecked = true;
+        }
+        return forest;
+    }
+
+    const PathGraph graph;
+    const TFLOATARRAY* distance;
+    std::optional<paths::DistanceTable> shortest;
+    std::optional<std::vector<paths::Permutation>> automorphisms;
+    std::optional<CloserSets> closer;
+    std::optional<paths::Forest> forest;
+    bool forestChecked = false;
+};
+
+// The automorphisms (group, of a graph of n vertices) under which the pair lengths (upper triangle of
+// lengths) and, when given, the distance matrix stay the same: for them, entry [g i, g j] equals entry [i,
+// j]. They form a group again (a subgroup of the automorphisms).
+std::vector<paths::Permutation> KeptSymmetries(std::vector<paths::Permutation> group, int n,
+                                               const TFLOATARRAY* distance, const TFLOATARRAY& lengths) {
+    // The identity keeps everything: most graphs have no other automorphism.
+    if (group.size() <= 1 || n == 0)
+        return group;
+    const size_t columns = lengths.Cols();
+    const double* const length = lengths.RowData(1); // n x n, row-major
+    const double* const apart = distance ? distance->RowData(1) : nullptr;
     auto pairLength = [&](int a, int b) {
-        return PathLength(a < b ? lengths.Get(a + 1, b + 1) : lengths.Get(b + 1, a + 1), n);
+        return PathLength(a < b ? length[static_cast<size_t>(a) * columns + static_cast<size_t>(b)]
+                                : length[static_cast<size_t>(b) * columns + static_cast<size_t>(a)],
+                          n);
+    };
+    const auto cell = [n](const double* matrix, int a, int b) {
+        return matrix[static_cast<size_t>(a) * static_cast<size_t>(n) + static_cast<size_t>(b)];
     };
     std::erase_if(group, [&](const paths::Permutation& g) {
         for (int a = 0; a < n; ++a) {
@@ -89,7 +188,7 @@ std::vector<paths::Permutation> KeptSymmetries(const PathGraph& graph, const TFL
             for (int b = 0; b < n; ++b) {
                 const int gb = g[static_cast<size_t>(b)];
                 if ((a != b && pairLength(a, b) != pairLength(ga, gb)) ||
-                    (distance && distance->Get(a + 1, b + 1) != distance->Get(ga + 1, gb + 1)))
+                    (apart && cell(apart, a, b) != cell(apart, ga, gb)))
                     return true;
             }
         }
@@ -101,14 +200,14 @@ std::vector<paths::Permutation> KeptSymmetries(const PathGraph& graph, const TFL
 // Fills the requested matrices over the paths whose lengths the lengths matrix gives.
 // A pair that a symmetry maps onto a pair already done takes that pair's entries;
 // so does a partner that a symmetry fixing the row's vertex maps onto a smaller one.
-void FillCluj(const PathGraph& graph, const TFLOATARRAY* distance, const TFLOATARRAY& lengths,
-              TFLOATARRAY* whole, TFLOATARRAY* fragmental) {
+void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, TFLOATARRAY* fragmental) {
+    const PathGraph& graph = facts.graph;
     const int n = graph.Size();
     const int words = graph.Words();
-    ProgressGuard progress(n);
-    const DistanceTable shortest(graph);
-    FixedLengthPathSearch search(graph, shortest);
+    ProgressGuard progress(static_cast<std::int64_t>(n) * (n - 1) / 2); // pairs of vertices
+    FixedLengthPathSearch search(graph, facts.Shortest());
     ClujCounter counter(graph);
+    CloserSets* closer = whole ? &facts.Closer() : nullptr;
 
     std::vector<int> length(static_cast<size_t>(n), -1);
     struct Entry {
@@ -118,9 +217,9 @@ void FillCluj(const PathGraph& graph, const TFLOATARRAY* distance, const TFLOATA
     // Entries [i,j] (ahead) and [j,i] (back) of the row i being filled, indexed by j.
     std::vector<Entry> ahead(static_cast<size_t>(n)), back(static_cast<size_t>(n));
     std::vector<Entry> fragAhead(static_cast<size_t>(n)), fragBack(static_cast<size_t>(n));
-    std::vector<Word> closerAhead(static_cast<size_t>(n) * words), closerBack(static_cast<size_t>(n) * words);
     std::vector<Word> wanted(static_cast<size_t>(words));
-    const std::vector<paths::Permutation> group = KeptSymmetries(graph, whole ? distance : nullptr, lengths);
+    const std::vector<paths::Permutation> group =
+        KeptSymmetries(facts.Automorphisms(), n, whole ? facts.distance : nullptr, lengths);
     std::vector<char> filled(static_cast<size_t>(n) * static_cast<size_t>(n), 0);
     std::vector<char> computed(static_cast<size_t>(n));
     auto isFilled = [&](int a, int b) {
@@ -132,6 +231,8 @@ void FillCluj(const PathGraph& graph, const TFLOATARRAY* distance, const TFLOATA
     };
 
     for (int i = 0; i < n; ++i) {
+        if (closer)
+            closer->ForRow(i);
         paths::ClearAll(wanted.data(), words);
         std::fill(length.begin(), length.begin() + i + 1, -1);
         std::fill(computed.begin(), computed.end(), 0);
@@ -150,16 +251,10 @@ void FillCluj(const PathGraph& graph, const TFLOATARRAY* distance, const TFLOATA
                 continue;
             paths::SetBit(wanted.data(), j);
             if (whole) {
-                Word* closerToI = closerAhead.data() + at * words;
-                Word* closerToJ = closerBack.data() + at * words;
-                paths::ClearAll(closerToI, words);
-                paths::ClearAll(closerToJ, words);
-                CloserVertices(*distance, i, j, closerToI);
-                CloserVertices(*distance, j, i, closerToJ);
                 // Home reaches only vertices off the path: n - L - 1 of them at most.
                 const int offPath = n - length[at] - 1;
-                ahead[at].bound = 1 + std::min(paths::CountBits(closerToI, words), offPath);
-                back[at].bound = 1 + std::min(paths::CountBits(closerToJ, words), offPath);
+                ahead[at].bound = 1 + std::min(paths::CountBits(closer->Ahead(j), words), offPath);
+                back[at].bound = 1 + std::min(paths::CountBits(closer->Back(j), words), offPath);
             }
             fragAhead[at].bound = fragBack[at].bound = n - length[at];
         }
@@ -169,11 +264,10 @@ void FillCluj(const PathGraph& graph, const TFLOATARRAY* distance, const TFLOATA
             bool done = true;
             if (whole) {
                 if (ahead[at].best < ahead[at].bound)
-                    ahead[at].best = std::max(
-                        ahead[at].best, 1 + counter.Reachable(path, i, closerAhead.data() + at * words));
+                    ahead[at].best =
+                        std::max(ahead[at].best, 1 + counter.Reachable(path, i, closer->Ahead(j)));
                 if (back[at].best < back[at].bound)
-                    back[at].best = std::max(back[at].best,
-                                             1 + counter.Reachable(path, j, closerBack.data() + at * words));
+                    back[at].best = std::max(back[at].best, 1 + counter.Reachable(path, j, closer->Back(j)));
                 done = ahead[at].best >= ahead[at].bound && back[at].best >= back[at].bound;
             }
             if (fragmental) {
@@ -205,7 +299,7 @@ void FillCluj(const PathGraph& graph, const TFLOATARRAY* distance, const TFLOATA
                 }
             }
         }
-        progress.Step();
+        progress.Advance(n - 1 - i);
     }
 }
 
@@ -217,11 +311,15 @@ void FillCluj(const PathGraph& graph, const TFLOATARRAY* distance, const TFLOATA
 bool FillClujOfForest(paths::Forest& forest, const TFLOATARRAY* distance, const TFLOATARRAY& lengths,
                       TFLOATARRAY* whole, TFLOATARRAY* fragmental) {
     const int n = forest.Size();
-    ProgressGuard progress(n);
+    ProgressGuard progress(static_cast<std::int64_t>(n) * (n - 1) / 2); // pairs of vertices
     std::vector<int> steps, branch;
+    const size_t columns = lengths.Cols();
+    const double* const upper = n > 0 ? lengths.RowData(1) : nullptr; // row-major, n x n
     for (int i = 0; i < n; ++i) {
         forest.FromVertex(i, steps, branch);
         const double* distanceRow = whole ? distance->RowData(i + 1) : nullptr;
+        double* wholeRow = whole ? whole->RowData(i + 1) : nullptr;
+        double* fragmentalRow = fragmental ? fragmental->RowData(i + 1) : nullptr;
         for (int j = 0; j < n; ++j) {
             const int apart = steps[static_cast<size_t>(j)];
             if (whole && distanceRow[j] != (apart >= 0 ? apart : n))
@@ -229,21 +327,22 @@ bool FillClujOfForest(paths::Forest& forest, const TFLOATARRAY* distance, const 
             if (j == i)
                 continue;
             // Both entries of a pair take their length from the upper triangle.
-            const double length = i < j ? lengths.Get(i + 1, j + 1) : lengths.Get(j + 1, i + 1);
+            const double length = i < j ? upper[static_cast<size_t>(i) * columns + static_cast<size_t>(j)]
+                                        : upper[static_cast<size_t>(j) * columns + static_cast<size_t>(i)];
             const bool onePath = apart > 0 && PathLength(length, n) == apart;
             if (whole)
-                whole->Put(i + 1, j + 1, onePath ? branch[static_cast<size_t>(j)] : 1);
+                wholeRow[j] = onePath ? branch[static_cast<size_t>(j)] : 1;
             if (fragmental)
-                fragmental->Put(i + 1, j + 1, onePath ? branch[static_cast<size_t>(j)] : 0);
+                fragmentalRow[j] = onePath ? branch[static_cast<size_t>(j)] : 0;
         }
-        progress.Step();
+        progress.Advance(n - 1 - i);
     }
     return true;
 }
 
 // Checks, allocates and fills; lengths is the distance or detour matrix.
 ClujMatrices BuildCluj(const ClujKind* wholeKind, const ClujKind* fragKind, const TFLOATARRAY& adjacency,
-                       const TFLOATARRAY* distance, const TFLOATARRAY& lengths) {
+                       ClujFacts& facts, const TFLOATARRAY& lengths) {
     const int n = static_cast<int>(adjacency.Rows());
     ClujMatrices result;
     if (wholeKind) {
@@ -266,11 +365,11 @@ ClujMatrices BuildCluj(const ClujKind* wholeKind, const ClujKind* fragKind, cons
         ShowError(molecule_messages::kErrorCalculating, (wholeKind ? wholeKind : fragKind)->failure);
         return {};
     }
-    const PathGraph graph(adjacency);
-    if (auto forest = paths::Forest::Of(graph);
-        forest && FillClujOfForest(*forest, distance, lengths, result.whole.get(), result.fragmental.get()))
+    if (auto& forest = facts.Forest();
+        forest &&
+        FillClujOfForest(*forest, facts.distance, lengths, result.whole.get(), result.fragmental.get()))
         return result;
-    FillCluj(graph, distance, lengths, result.whole.get(), result.fragmental.get());
+    FillCluj(facts, lengths, result.whole.get(), result.fragmental.get());
     return result;
 }
 
@@ -288,7 +387,8 @@ ClujMatrices CalcClujDistanceMatrices(const TFLOATARRAY* adjacency, const TFLOAT
     const ClujKind* fragKind = fragmental ? &kClujFragDistance : nullptr;
     if ((!whole && !fragmental) || !AllInputsFit(wholeKind, fragKind, adjacency, distance))
         return {};
-    return BuildCluj(wholeKind, fragKind, *adjacency, distance, *distance);
+    ClujFacts facts(*adjacency, distance);
+    return BuildCluj(wholeKind, fragKind, *adjacency, facts, *distance);
 }
 
 ClujMatrices CalcClujDetourMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
@@ -306,7 +406,28 @@ ClujMatrices CalcClujDetourMatrices(const TFLOATARRAY* adjacency, const TFLOATAR
         }
         detour = own.get();
     }
-    return BuildCluj(wholeKind, fragKind, *adjacency, distance, *detour);
+    ClujFacts facts(*adjacency, distance);
+    return BuildCluj(wholeKind, fragKind, *adjacency, facts, *detour);
+}
+
+ClujMatrixSets CalcClujMatrixSets(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
+                                  const TFLOATARRAY* detour, const ClujSelection& selection) {
+    const ClujKind* shortestWhole = selection.distanceWhole ? &kClujDistance : nullptr;
+    const ClujKind* shortestFrag = selection.distanceFragmental ? &kClujFragDistance : nullptr;
+    const ClujKind* longestWhole = selection.detourWhole ? &kClujDetour : nullptr;
+    const ClujKind* longestFrag = selection.detourFragmental ? &kClujFragDetour : nullptr;
+    ClujMatrixSets sets;
+    const bool overShortest = shortestWhole || shortestFrag;
+    const bool overLongest = longestWhole || longestFrag;
+    if (!detour || (overShortest && !AllInputsFit(shortestWhole, shortestFrag, adjacency, distance)) ||
+        (overLongest && !AllInputsFit(longestWhole, longestFrag, adjacency, distance)))
+        return sets;
+    ClujFacts facts(*adjacency, distance);
+    if (overShortest)
+        sets.overDistance = BuildCluj(shortestWhole, shortestFrag, *adjacency, facts, *distance);
+    if (overLongest)
+        sets.overDetour = BuildCluj(longestWhole, longestFrag, *adjacency, facts, *detour);
+    return sets;
 }
 
 std::unique_ptr<TFLOATARRAY> CalcClujDistance(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance) {

@@ -34,4 +34,19 @@ ClujMatrices CalcClujDistanceMatrices(const TFLOATARRAY* adjacency, const TFLOAT
 ClujMatrices CalcClujDetourMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
                                     const TFLOATARRAY* detour, bool whole, bool fragmental);
 
+// Both kinds at once for one graph (the detour matrix given): the walks share the
+// compact graph, its symmetries and the closer-vertex sets. Results as above.
+struct ClujSelection {
+    bool distanceWhole = false;      // CjDi
+    bool distanceFragmental = false; // CFDi
+    bool detourWhole = false;        // CjDe
+    bool detourFragmental = false;   // CFDe
+};
+struct ClujMatrixSets {
+    ClujMatrices overDistance;
+    ClujMatrices overDetour;
+};
+ClujMatrixSets CalcClujMatrixSets(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
+                                  const TFLOATARRAY* detour, const ClujSelection& selection);
+
 } // namespace grafida

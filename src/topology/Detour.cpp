@@ -68,8 +68,11 @@ bool IsRing(const GraphBlock& block) {
 // towards one vertex of each class of partners left by the symmetries that fix the
 // start; every other pair is the image of a searched one under some automorphism,
 // and gets its value. The automorphisms form a group, so every pair is reached.
-void FillBySymmetry(const PathGraph& block, const std::vector<paths::Permutation>& group, BlockTable& table) {
+void FillBySymmetry(const PathGraph& block, const std::vector<paths::Permutation>& group, BlockTable& table,
+                    ProgressGuard& progress) {
     const int size = block.Size();
+    // Pairs filled so far, for the progress: each search fills the images of its pairs.
+    std::vector<char> known(static_cast<size_t>(size) * static_cast<size_t>(size), 0);
     LongestPathSearch search(block);
     std::vector<char> startDone(static_cast<size_t>(size), 0);
     std::vector<int> longest(static_cast<size_t>(size));
@@ -90,19 +93,29 @@ void FillBySymmetry(const PathGraph& block, const std::vector<paths::Permutation
             longest[static_cast<size_t>(t)] = table.At(start, t);
         }
         search.Run(start, targets.data(), longest);
+        std::int64_t filled = 0;
         paths::ForEachBit(targets.data(), block.Words(), [&](int t) {
-            for (const paths::Permutation& g : group)
-                table.Set(g[static_cast<size_t>(start)], g[static_cast<size_t>(t)],
-                          longest[static_cast<size_t>(t)]);
+            for (const paths::Permutation& g : group) {
+                const int a = g[static_cast<size_t>(start)];
+                const int b = g[static_cast<size_t>(t)];
+                table.Set(a, b, longest[static_cast<size_t>(t)]);
+                char& seen =
+                    known[static_cast<size_t>(std::min(a, b)) * size + static_cast<size_t>(std::max(a, b))];
+                filled += seen == 0 ? 1 : 0;
+                seen = 1;
+            }
         });
+        progress.Advance(filled);
     }
 }
 
 // Symmetric graphs: longest paths inside each block, added up along the chain of
-// blocks between two vertices.
+// blocks between two vertices. The progress counts the pairs inside blocks as their
+// searches end, then the pairs across blocks at once (adding up is quick).
 void FillFromBlocks(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& progress) {
     const int n = graph.Size();
     const std::vector<GraphBlock> blocks = paths::FindBlocks(graph);
+    std::int64_t pairsInBlocks = 0;
     std::vector<BlockTable> tables;
     tables.reserve(blocks.size());
     struct Membership {
@@ -118,15 +131,19 @@ void FillFromBlocks(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& 
         for (size_t k = 0; k < block.vertices.size(); ++k)
             memberOf[static_cast<size_t>(block.vertices[k])].push_back(
                 {static_cast<int>(b), static_cast<int>(k)});
+        const std::int64_t size = static_cast<std::int64_t>(block.vertices.size());
+        pairsInBlocks += size * (size - 1) / 2;
         if (block.vertices.size() == 2) {
             tables.back().Set(0, 1, 1);
+            progress.Advance(1);
         } else if (IsRing(block)) {
             FillRing(PathGraph(graph, block.vertices), tables.back());
+            progress.Advance(size * (size - 1) / 2);
         } else {
             PathGraph blockGraph(graph, block.vertices);
             const auto group = paths::FindAutomorphisms(blockGraph);
             if (group.size() > 1) {
-                FillBySymmetry(blockGraph, group, tables.back());
+                FillBySymmetry(blockGraph, group, tables.back(), progress);
                 continue;
             }
             searchedBlock[b] = static_cast<int>(blockGraphs.size());
@@ -161,8 +178,8 @@ void FillFromBlocks(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& 
                 table.Set(member.local, t, longest[static_cast<size_t>(t)]);
             for (int t = member.local + 1; t < blockGraph.Size(); ++t)
                 table.Set(member.local, t, std::max(table.At(member.local, t), seen[static_cast<size_t>(t)]));
+            progress.Advance(member.local);
         }
-        progress.Step();
     }
 
     // Walk the tree of blocks from every vertex, adding up the pieces.
@@ -193,6 +210,7 @@ void FillFromBlocks(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& 
             }
         }
     }
+    progress.Advance(static_cast<std::int64_t>(n) * (n - 1) / 2 - pairsInBlocks);
 }
 
 // Forests: the one path between two vertices is the shortest.
@@ -201,9 +219,10 @@ void FillFromForest(paths::Forest& forest, TFLOATARRAY& detour, ProgressGuard& p
     std::vector<int> steps, branch;
     for (int i = 0; i < n; ++i) {
         forest.FromVertex(i, steps, branch);
+        double* row = detour.RowData(i + 1);
         for (int j = 0; j < n; ++j)
-            detour.Put(i + 1, j + 1, std::max(steps[static_cast<size_t>(j)], 0));
-        progress.Step();
+            row[j] = std::max(steps[static_cast<size_t>(j)], 0);
+        progress.Advance(n - 1 - i);
     }
 }
 
@@ -223,7 +242,7 @@ void FillDirected(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& pr
             }
         }
         paths::SetBit(targets.data(), i);
-        progress.Step();
+        progress.Advance(i);
     }
 }
 
@@ -240,7 +259,8 @@ std::unique_ptr<TFLOATARRAY> CalcDetour(const TFLOATARRAY* graph) {
         ShowError(topology_messages::kNotEnoughMemory);
         return nullptr;
     }
-    ProgressGuard progress(n);
+    // Progress in pairs of vertices: one search can take long.
+    ProgressGuard progress(static_cast<std::int64_t>(n) * (n - 1) / 2);
     const PathGraph compact(*graph);
     if (auto forest = paths::Forest::Of(compact))
         FillFromForest(*forest, *detour, progress);

@@ -6,6 +6,7 @@
 #include "topology/Messages.h"
 #include "topology/ResultMatrices.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -38,25 +39,30 @@ std::unique_ptr<TFLOATARRAY> CalcDistance(const TFLOATARRAY* adjacency) {
     ProgressGuard progress(100);
     int shown = 0;
     std::vector<int> hops(static_cast<size_t>(n));
-    std::vector<int> queue;
-    queue.reserve(static_cast<size_t>(n));
+    std::vector<int> queue(static_cast<size_t>(n));
+    const int* const first = start.data();
+    const int* const head = heads.data();
     for (int s = 0; s < n; ++s) {
-        hops.assign(static_cast<size_t>(n), n);
-        hops[static_cast<size_t>(s)] = 0;
-        queue.assign(1, s);
-        for (size_t head = 0; head < queue.size(); ++head) {
-            const int v = queue[head];
-            const int next = hops[static_cast<size_t>(v)] + 1;
-            for (int k = start[static_cast<size_t>(v)]; k < start[static_cast<size_t>(v) + 1]; ++k) {
-                const int w = heads[static_cast<size_t>(k)];
-                if (hops[static_cast<size_t>(w)] == n) {
-                    hops[static_cast<size_t>(w)] = next;
-                    queue.push_back(w);
+        int* const steps = hops.data();
+        std::fill(steps, steps + n, n);
+        steps[s] = 0;
+        int* const pending = queue.data();
+        pending[0] = s;
+        int tail = 1;
+        for (int k = 0; k < tail; ++k) {
+            const int v = pending[k];
+            const int next = steps[v] + 1;
+            for (int e = first[v]; e < first[v + 1]; ++e) {
+                const int w = head[e];
+                if (steps[w] == n) {
+                    steps[w] = next;
+                    pending[tail++] = w;
                 }
             }
         }
+        double* row = distance->RowData(s + 1);
         for (int j = 0; j < n; ++j)
-            distance->Put(s + 1, j + 1, hops[static_cast<size_t>(j)]);
+            row[j] = steps[j];
         const int percent = static_cast<int>(std::lround((s + 1) * 100.0 / n));
         for (; shown < percent; ++shown)
             progress.Step();

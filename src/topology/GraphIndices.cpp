@@ -2,8 +2,7 @@
 
 #include "numeric/MatrixNames.h"
 #include "numeric/Progress.h"
-#include "numeric/SymmetricEigen.h"
-#include "numeric/Vectors.h"
+#include "numeric/SymmetricSpectrum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -50,18 +49,6 @@ TFLOATARRAY SzegedMatrix(const TFLOATARRAY& distance) {
         }
     return szeged;
 }
-
-namespace {
-std::optional<TFLOATVEC> Eigenvalues(const TFLOATARRAY& matrix) {
-    const int n = static_cast<int>(matrix.Rows());
-    TFLOATARRAY work;
-    work.Assign(matrix);
-    TFLOATVEC values(n);
-    if (n > 0 && JacobiEigenvalues(work, values, n) != JacobiResult::Converged)
-        return std::nullopt;
-    return values;
-}
-} // namespace
 
 namespace {
 
@@ -118,11 +105,10 @@ std::optional<std::vector<double>> AdjacencyCharacteristicPolynomial(const TFLOA
 }
 
 std::optional<EigenvalueRange> SymmetricEigenvalueRange(const TFLOATARRAY& matrix) {
-    const auto values = Eigenvalues(matrix);
-    if (!values || values->Count() == 0)
+    const auto values = SymmetricSpectrum(matrix);
+    if (!values)
         return std::nullopt;
-    // JacobiEigenvalues sorts them in descending order.
-    return EigenvalueRange{values->Get(1), values->Get(values->Count())};
+    return EigenvalueRange{values->back(), values->front()};
 }
 
 } // namespace grafida

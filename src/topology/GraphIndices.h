@@ -31,8 +31,9 @@ TFLOATARRAY SzegedMatrix(const TFLOATARRAY& distance);
 // buckyball). Nothing when an entry is not an integer or a number outgrows 128 bits.
 std::optional<std::vector<double>> AdjacencyCharacteristicPolynomial(const TFLOATARRAY& adjacency);
 
-// The largest and the smallest eigenvalue of a symmetric matrix; nothing when the
-// solver does not converge or the matrix is empty.
+// The largest and the smallest eigenvalue of a symmetric matrix, by SymmetricSpectrum
+// (they equal the Jacobi values to rounding); nothing when the solver does not
+// converge or the matrix is empty.
 struct EigenvalueRange {
     double largest = 0;
     double smallest = 0;

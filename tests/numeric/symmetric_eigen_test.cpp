@@ -1,5 +1,6 @@
 #include "EigenOracle.h"
 #include "numeric/SymmetricEigen.h"
+#include "numeric/SymmetricSpectrum.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -145,6 +146,42 @@ TEST(SymmetricEigen, JacobiAgreesWithEigenOnRandomMatrices) {
         for (int i = 0; i < n; ++i)
             EXPECT_NEAR(d.Get(i + 1), expected(i), 1e-9 * scale) << where;
     }
+}
+
+// The spectrum of the index tables equals the Jacobi eigenvalues of the Eigenvalues
+// command to rounding, in the other order.
+TEST(SymmetricSpectrum, AgreesWithJacobiEigenvalues) {
+    std::mt19937 rng(99);
+    for (int trial = 0; trial < 210; ++trial) {
+        const int n = 1 + trial % 30;
+        const TFLOATARRAY matrix = testing::RandomSymmetric(n, trial / 30, rng);
+        const std::string where = "order " + std::to_string(n) + " kind " + std::to_string(trial / 30 % 7);
+        TFLOATARRAY a = Copy(matrix);
+        TFLOATVEC jacobi;
+        ASSERT_EQ(JacobiEigenvalues(a, jacobi, n), JacobiResult::Converged) << where;
+        const auto spectrum = SymmetricSpectrum(matrix);
+        ASSERT_TRUE(spectrum) << where;
+        ASSERT_EQ(spectrum->size(), static_cast<size_t>(n)) << where;
+        double scale = 1;
+        for (const double value : *spectrum)
+            scale = std::max(scale, std::abs(value));
+        for (int i = 0; i < n; ++i)
+            EXPECT_NEAR((*spectrum)[static_cast<size_t>(n - 1 - i)], jacobi.Get(i + 1), 1e-11 * scale)
+                << where;
+    }
+}
+
+TEST(SymmetricSpectrum, NothingForMatricesWithoutOne) {
+    EXPECT_FALSE(SymmetricSpectrum(TFLOATARRAY()));
+    EXPECT_FALSE(SymmetricSpectrum(TFLOATARRAY(2, 3)));
+    for (const double bad : {NAN, INFINITY})
+        EXPECT_FALSE(SymmetricSpectrum(TFLOATARRAY("m", {{1, bad}, {bad, 2}})));
+    const auto ring =
+        SymmetricSpectrum(TFLOATARRAY("ring", {{0, 1, 0, 1}, {1, 0, 1, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}}));
+    ASSERT_TRUE(ring);
+    const std::vector<double> expected = {-2, 0, 0, 2};
+    for (size_t k = 0; k < expected.size(); ++k)
+        EXPECT_NEAR((*ring)[k], expected[k], 1e-14);
 }
 
 } // namespace

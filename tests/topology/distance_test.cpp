@@ -92,6 +92,27 @@ TEST(Distance, EveryBuilderShowsItsProgressAndRemovesIt) {
     const TMolecula molecule = testing::MakeSkeleton("butane", 4, {{1, 2}, {2, 3}, {3, 4}});
     const TFLOATARRAY a = graphs::Path(4);
     const auto d = CalcDistance(&a);
+    const TFLOATARRAY ring = graphs::Cycle(6);
+    const TFLOATARRAY naphthalene = graphs::Acene(2);
+    const auto naphthaleneD = CalcDistance(&naphthalene);
+    const TFLOATARRAY steroid = graphs::SteroidNucleus();
+    // Two triangles and a square joined by a chain: 12 vertices.
+    const TFLOATARRAY ringsOnAChain = graphs::FromEdges("chain", 12,
+                                                        {{1, 2},
+                                                         {2, 3},
+                                                         {3, 1},
+                                                         {3, 4},
+                                                         {4, 5},
+                                                         {5, 6},
+                                                         {6, 7},
+                                                         {7, 8},
+                                                         {8, 5},
+                                                         {7, 9},
+                                                         {9, 10},
+                                                         {10, 11},
+                                                         {11, 9},
+                                                         {11, 12}});
+    const TFLOATARRAY oneWay("oneway", {{0, 1, 0}, {0, 0, 1}, {1, 0, 0}});
     struct Case {
         const char* builder;
         std::function<void()> run;
@@ -103,9 +124,21 @@ TEST(Distance, EveryBuilderShowsItsProgressAndRemovesIt) {
         {"connectivity", [&] { CalcConnectivity(molecule); }, {3}, 0},
         {"distance", [&] { CalcDistance(&a); }, {100}, 100},
         {"distance 3D", [&] { CalcDistance3D(molecule); }, {4}, 4},
-        {"detour", [&] { CalcDetour(&a); }, {4}, 4},
-        {"Cluj distance", [&] { CalcClujDistance(&a, d.get()); }, {4}, 4},
-        {"Cluj detour", [&] { CalcClujDetour(&a, d.get()); }, {4, 4}, 8},
+        // The path searches count pairs of vertices, 6 of 4 vertices, whatever way
+        // the graph takes: tree, rings, a block searched with or without symmetry,
+        // several blocks, one-way arcs.
+        {"detour", [&] { CalcDetour(&a); }, {6}, 6},
+        {"Cluj distance", [&] { CalcClujDistance(&a, d.get()); }, {6}, 6},
+        {"Cluj detour", [&] { CalcClujDetour(&a, d.get()); }, {6, 6}, 12},
+        {"detour of a ring", [&] { CalcDetour(&ring); }, {15}, 15},
+        {"detour of naphthalene (symmetric block)", [&] { CalcDetour(&naphthalene); }, {45}, 45},
+        {"detour of the steroid nucleus", [&] { CalcDetour(&steroid); }, {136}, 136},
+        {"detour of rings on a chain", [&] { CalcDetour(&ringsOnAChain); }, {66}, 66},
+        {"detour of one-way arcs", [&] { CalcDetour(&oneWay); }, {3}, 3},
+        {"Cluj detour of naphthalene",
+         [&] { CalcClujDetour(&naphthalene, naphthaleneD.get()); },
+         {45, 45},
+         90},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.builder);

@@ -55,6 +55,16 @@ void CompareOnGraph(const TFLOATARRAY& adjacency) {
                            *CalcClujFragDistance(&adjacency, distance.get())));
     EXPECT_TRUE(SameMatrix(literal::CalcClujFragDetour(adjacency, *distance),
                            *CalcClujFragDetour(&adjacency, distance.get())));
+    // The four at once, the walks sharing the graph's symmetries and closer-vertex sets.
+    const ClujMatrixSets sets =
+        CalcClujMatrixSets(&adjacency, distance.get(), detour.get(), {true, true, true, true});
+    ASSERT_TRUE(sets.overDistance.whole && sets.overDistance.fragmental && sets.overDetour.whole &&
+                sets.overDetour.fragmental);
+    EXPECT_TRUE(SameMatrix(literal::CalcClujDistance(adjacency, *distance), *sets.overDistance.whole));
+    EXPECT_TRUE(
+        SameMatrix(literal::CalcClujFragDistance(adjacency, *distance), *sets.overDistance.fragmental));
+    EXPECT_TRUE(SameMatrix(literal::CalcClujDetour(adjacency, *distance), *sets.overDetour.whole));
+    EXPECT_TRUE(SameMatrix(literal::CalcClujFragDetour(adjacency, *distance), *sets.overDetour.fragmental));
     EXPECT_TRUE(messages.errors().empty());
 
     // Path lists for every pair at its distance and detour lengths and one length more,
@@ -115,8 +125,8 @@ INSTANTIATE_TEST_SUITE_P(Batches, FastVersusLiteralRandom, ::testing::Range(0, 1
 // Graphs of more than 64 vertices keep their vertex sets in several words. Spreading
 // a small graph over 130 vertices (vertex k becomes 9k, the others stay isolated) must
 // change nothing but the distance that marks separated pairs.
-TFLOATARRAY Spread(const TFLOATARRAY& small) {
-    TFLOATARRAY big(130, 130);
+TFLOATARRAY Spread(const TFLOATARRAY& small, int order = 130) {
+    TFLOATARRAY big(order, order);
     for (std::uint32_t i = 1; i <= small.Rows(); ++i)
         for (std::uint32_t j = 1; j <= small.Cols(); ++j)
             big.Put(9 * i, 9 * j, small.Get(i, j));
@@ -171,6 +181,27 @@ TEST(FastVersusLiteral, GraphsSpreadOverSeveralWords) {
                     for (int k = 0; k < expected[p].Count(); ++k)
                         ASSERT_EQ(9 * expected[p][k], actual[p][k]);
             }
+    }
+    EXPECT_TRUE(messages.errors().empty());
+}
+
+// Past a few hundred vertices the closer-vertex sets are made a row at a time
+// instead of all at once: the same entries.
+TEST(FastVersusLiteral, ClujOfGraphsSpreadOverSixHundredVertices) {
+    RecordedMessages messages;
+    for (int index : {5, 17, 40}) {
+        const TFLOATARRAY small = graphs::RandomSample(index).adjacency;
+        ASSERT_LE(9 * small.Rows(), 600u);
+        const TFLOATARRAY big = Spread(small, 600);
+        SCOPED_TRACE(small.Name());
+        const auto d = CalcDistance(&small);
+        const auto bigD = CalcDistance(&big);
+        const ClujMatrixSets sets =
+            CalcClujMatrixSets(&small, d.get(), CalcDetour(&small).get(), {true, false, true, false});
+        const ClujMatrixSets bigSets =
+            CalcClujMatrixSets(&big, bigD.get(), CalcDetour(&big).get(), {true, false, true, false});
+        EXPECT_TRUE(SameOnSpreadVertices(*sets.overDistance.whole, *bigSets.overDistance.whole, -1));
+        EXPECT_TRUE(SameOnSpreadVertices(*sets.overDetour.whole, *bigSets.overDetour.whole, -1));
     }
     EXPECT_TRUE(messages.errors().empty());
 }

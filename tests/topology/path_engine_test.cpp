@@ -227,7 +227,7 @@ TEST(PathEngine, LargeFamiliesHaveTheirShape) {
 // step, or a second look with no step in between, comes only from the middle of a row.
 class CancelInsideSearch final : public ProgressSink {
 public:
-    void Start(std::int64_t) override {}
+    void Start(std::int64_t pairs) override { maximum = pairs; }
     void Step() override {
         ++steps;
         looksSinceStep = 0;
@@ -235,6 +235,7 @@ public:
     void Done() override {}
     void ProcessEvents() override { ++looksSinceStep; }
     bool CancelRequested() override { return looksSinceStep >= 2 || (steps == 0 && looksSinceStep >= 1); }
+    std::int64_t maximum = 0;
     int steps = 0;
     int looksSinceStep = 0;
 };
@@ -249,7 +250,7 @@ TEST(PathEngine, CancelInTheMiddleOfASearchStopsWithoutResult) {
         std::unique_ptr<TFLOATARRAY> detour;
         EXPECT_THROW(detour = CalcDetour(&cubic), ComputationCancelled);
         EXPECT_FALSE(detour);
-        EXPECT_LT(sink.steps, 60);
+        EXPECT_LT(sink.steps, sink.maximum);
     }
     {
         CancelInsideSearch sink;
@@ -258,7 +259,7 @@ TEST(PathEngine, CancelInTheMiddleOfASearchStopsWithoutResult) {
         EXPECT_THROW(cluj = CalcClujDistanceMatrices(&cubic, distance.get(), true, true),
                      ComputationCancelled);
         EXPECT_FALSE(cluj.whole);
-        EXPECT_LT(sink.steps, 60);
+        EXPECT_LT(sink.steps, sink.maximum);
     }
 }
 

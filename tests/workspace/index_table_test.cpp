@@ -243,10 +243,18 @@ TEST_F(IndexTableTest, TheDefaultRequestKeepsTheBatchColumnsAndValues) {
     EXPECT_THAT(Names(table.columns), ElementsAreArray(batch.begin(), batch.end()));
     TMolecula benzene;
     ASSERT_TRUE(benzene.LoadFromFile(workspace.WorkFilePath("benzene")));
-    std::vector<IndexCell> expected;
-    for (const Descriptor& descriptor : DescriptorTable(*CalcMoleculeIndices(benzene)))
-        expected.push_back(descriptor.value);
-    EXPECT_EQ(table.rows.at(0), expected);
+    const std::vector<Descriptor> expected = DescriptorTable(*CalcMoleculeIndices(benzene));
+    ASSERT_EQ(table.rows.at(0).size(), expected.size());
+    for (size_t k = 0; k < expected.size(); ++k) {
+        const std::string column = expected[k].column;
+        const IndexCell cell = expected[k].value;
+        // The table's spectrum comes from another solver than the reference's Jacobi
+        // sweeps: equal to rounding.
+        if (column == "ad_eig_max" || column == "ad_eig_min")
+            EXPECT_NEAR(std::get<double>(table.rows[0][k]), std::get<double>(cell), 1e-12) << column;
+        else
+            EXPECT_EQ(table.rows[0][k], cell) << column;
+    }
 }
 
 TEST(IndexRequest, TickedIndicesGiveTheirColumnsInTheDialogsOrder) {

@@ -1,7 +1,6 @@
 #include "topology/paths/Automorphisms.h"
 
 #include <algorithm>
-#include <map>
 #include <numeric>
 
 namespace grafida::paths {
@@ -43,34 +42,57 @@ public:
 
 private:
     // Refines both colourings until stable; false when the two sides stop matching.
-    bool Refine(std::vector<int>& left, std::vector<int>& right) const {
-        std::vector<std::pair<int, std::vector<int>>> signatures(2 * static_cast<size_t>(n_));
+    // A vertex's new colour numbers its signature (colour, sorted colours of its
+    // out-neighbours) in lexicographic order among the signatures of both sides.
+    bool Refine(std::vector<int>& left, std::vector<int>& right) {
+        // Equal sides stay equal and number their signatures alike: one side does.
+        const int sides = left == right ? 1 : 2;
+        const size_t count = static_cast<size_t>(sides) * static_cast<size_t>(n_);
         for (int classes = -1;;) {
-            for (int side = 0; side < 2; ++side) {
+            // Signature of vertex x (x < n left, else right): colour_[x], then
+            // neighbours_[start_[x], start_[x + 1]).
+            colour_.resize(count);
+            start_.assign(1, 0);
+            neighbours_.clear();
+            for (int side = 0; side < sides; ++side) {
                 const std::vector<int>& colour = side == 0 ? left : right;
                 for (int v = 0; v < n_; ++v) {
-                    auto& signature = signatures[static_cast<size_t>(side * n_ + v)];
-                    signature.first = colour[static_cast<size_t>(v)];
-                    signature.second.clear();
+                    colour_[static_cast<size_t>(side * n_ + v)] = colour[static_cast<size_t>(v)];
+                    const size_t first = neighbours_.size();
                     for (int w : graph_.Out(v))
-                        signature.second.push_back(colour[static_cast<size_t>(w)]);
-                    std::sort(signature.second.begin(), signature.second.end());
+                        neighbours_.push_back(colour[static_cast<size_t>(w)]);
+                    std::sort(neighbours_.begin() + static_cast<std::ptrdiff_t>(first), neighbours_.end());
+                    start_.push_back(static_cast<int>(neighbours_.size()));
                 }
             }
-            std::map<std::pair<int, std::vector<int>>, int> number;
-            for (const auto& signature : signatures)
-                number.emplace(signature, 0);
+            const auto less = [&](int a, int b) {
+                const size_t x = static_cast<size_t>(a), y = static_cast<size_t>(b);
+                if (colour_[x] != colour_[y])
+                    return colour_[x] < colour_[y];
+                return std::lexicographical_compare(
+                    neighbours_.begin() + start_[x], neighbours_.begin() + start_[x + 1],
+                    neighbours_.begin() + start_[y], neighbours_.begin() + start_[y + 1]);
+            };
+            order_.resize(count);
+            std::iota(order_.begin(), order_.end(), 0);
+            std::sort(order_.begin(), order_.end(), less);
+            number_.resize(count);
             int next = 0;
-            for (auto& entry : number)
-                entry.second = next++;
-            std::vector<int> leftCount(number.size(), 0), rightCount(number.size(), 0);
-            for (int v = 0; v < n_; ++v) {
-                left[static_cast<size_t>(v)] = number[signatures[static_cast<size_t>(v)]];
-                right[static_cast<size_t>(v)] = number[signatures[static_cast<size_t>(n_ + v)]];
-                ++leftCount[static_cast<size_t>(left[static_cast<size_t>(v)])];
-                ++rightCount[static_cast<size_t>(right[static_cast<size_t>(v)])];
+            for (size_t k = 0; k < count; ++k) {
+                if (k > 0 && less(order_[k - 1], order_[k]))
+                    ++next;
+                number_[static_cast<size_t>(order_[k])] = next;
             }
-            if (leftCount != rightCount)
+            ++next;
+            leftCount_.assign(static_cast<size_t>(next), 0);
+            rightCount_.assign(static_cast<size_t>(next), 0);
+            for (int v = 0; v < n_; ++v) {
+                left[static_cast<size_t>(v)] = number_[static_cast<size_t>(v)];
+                right[static_cast<size_t>(v)] = number_[static_cast<size_t>((sides - 1) * n_ + v)];
+                ++leftCount_[static_cast<size_t>(left[static_cast<size_t>(v)])];
+                ++rightCount_[static_cast<size_t>(right[static_cast<size_t>(v)])];
+            }
+            if (leftCount_ != rightCount_)
                 return false;
             if (next == classes)
                 return true;
@@ -141,6 +163,8 @@ private:
     long nodes_ = 0;
     bool overflow_ = false;
     std::vector<Permutation> found_;
+    // Work space of Refine, kept between calls.
+    std::vector<int> colour_, start_, neighbours_, order_, number_, leftCount_, rightCount_;
 };
 
 constexpr int kLargestSearched = 256;

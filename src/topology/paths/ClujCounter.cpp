@@ -16,7 +16,8 @@ int ClujCounter::Reachable(std::span<const int> path, int home, const Word* clos
             seen |= Word{1} << v;
         Word frontier = Word{1} << home;
         int count = 0;
-        while (frontier != 0) {
+        // Once every vertex of closer is seen, nothing further can count.
+        while (frontier != 0 && (closer[0] & ~seen) != 0) {
             Word next = 0;
             for (Word bits = frontier; bits != 0; bits &= bits - 1)
                 next |= out[std::countr_zero(bits)];

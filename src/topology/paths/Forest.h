@@ -32,7 +32,10 @@ private:
 
     const PathGraph* graph_;
     std::vector<int> component_, componentSize_;
-    std::vector<int> queue_, firstStep_, below_;
+    // Each tree hangs from its first vertex: parent_ (-1 at the root) and the size of
+    // the subtree below each vertex, itself included.
+    std::vector<int> parent_, below_;
+    std::vector<int> queue_, firstStep_;
 };
 
 } // namespace grafida::paths
