@@ -1,23 +1,29 @@
-// grafida-cli depict: one numbered drawing per molecule, as SVG files.
+// grafida-cli depict: one numbered drawing per molecule, as SVG or PNG files.
 #include "cli/Commands.h"
 #include "cli/MoleculeJobs.h"
+#include "cli/PngRaster.h"
 #include "depiction/Drawing.h"
 #include "depiction/SvgWriter.h"
 #include "numeric/TextFile.h"
 
 #include <cstdio>
 #include <filesystem>
+#include <optional>
 
 namespace grafida::cli {
+namespace {
+
+// PNG pixels per SVG unit: sharp enough to print and to zoom into.
+constexpr double kPngScale = 2;
+
+} // namespace
 
 int RunDepict(const std::vector<std::string>& words) {
     const Arguments arguments(words, {"--out", "--format", "--jobs", "--timeout"}, {"--quiet"});
     const std::string format = arguments.Value("--format").value_or("svg");
-    // PNG needs a painter; the program and Python's drawing tools make it from the SVG.
-    if (format != "svg")
-        throw UsageError(
-            "--format takes svg (PNG pictures are saved from the program's molecule view), not '" + format +
-            "'");
+    if (format != "svg" && format != "png")
+        throw UsageError("--format takes svg or png, not '" + format + "'");
+    const bool png = format == "png";
     const std::vector<std::string>& files = arguments.Operands();
     if (files.empty())
         throw UsageError("depict needs at least one molecule file");
@@ -43,8 +49,19 @@ int RunDepict(const std::vector<std::string>& words) {
     };
     const int runStatus =
         RunMoleculeTasks(runnable, batch, task, [&](std::size_t index, const std::string& svg) {
-            const std::string target = out + "/" + runnable[index].name + ".svg";
-            if (WriteFileAtomically(target, svg))
+            const std::string target = out + "/" + runnable[index].name + "." + format;
+            // PNG is drawn here, in this process, from the SVG the worker made; a picture
+            // that cannot be drawn leaves no file behind.
+            std::optional<std::string> picture;
+            if (png) {
+                picture = RenderSvgToPng(svg, kPngScale);
+                if (!picture) {
+                    std::fprintf(stderr, "grafida-cli: %s: cannot draw the PNG picture\n",
+                                 runnable[index].label.c_str());
+                    return false;
+                }
+            }
+            if (WriteFileAtomically(target, picture ? *picture : svg))
                 return true;
             std::fprintf(stderr, "grafida-cli: %s: cannot write %s\n", runnable[index].label.c_str(),
                          target.c_str());

@@ -30,11 +30,12 @@ Commands:
                  the names are listed in the README. An index that cannot
                  be computed for a molecule leaves its cell empty and says
                  why on standard error.
-  depict [--out DIR] [--format svg] FILE...
+  depict [--out DIR] [--format svg|png] FILE...
       One drawing per molecule, DIR/<molecule>.svg (DIR defaults to the current
       folder): the hydrogen-depleted graph with every atom numbered as the rows
-      of its matrices, heteroatoms with their symbol. Only SVG is written; the
-      program's molecule view saves PNG pictures.
+      of its matrices, heteroatoms with their symbol.
+      --format png  DIR/<molecule>.png instead: the same drawing on white, two
+                 pixels per SVG unit (default: svg).
 
 Options of matrices, indices and depict:
   --jobs N       molecules computed in parallel (default: the number of cores)

@@ -9,7 +9,9 @@
 
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <csignal>
+#include <cstdint>
 #include <cstdio>
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -352,7 +354,7 @@ TEST(Cli, EigenPrintsTheEigenvaluesCommandsText) {
 }
 
 // One SVG per molecule, each holding one numbered label per heavy atom; the second
-// input of a name is skipped, and PNG is refused as a usage error.
+// input of a name is skipped, and a format other than svg or png is a usage error.
 TEST(Cli, DepictWritesOneNumberedSvgPerMolecule) {
     ScratchDir dir;
     const std::string out = dir.file("drawings");
@@ -374,9 +376,54 @@ TEST(Cli, DepictWritesOneNumberedSvgPerMolecule) {
         }
         EXPECT_EQ(found, labels) << name;
     }
-    const CliRun png = Cli("depict --format png --out " + out + Samples({"ethanol"}), dir);
-    EXPECT_EQ(png.status, 2);
-    EXPECT_THAT(png.err, ::testing::HasSubstr("--format takes svg"));
+    for (const char* format : {"jpg", "SVG", ""}) {
+        const CliRun refused =
+            Cli(std::string("depict --format '") + format + "' --out " + out + Samples({"ethanol"}), dir);
+        EXPECT_EQ(refused.status, 2) << format;
+        EXPECT_THAT(refused.err, ::testing::HasSubstr("--format takes svg or png")) << format;
+    }
+}
+
+// The number in attribute="..." of the <svg> element.
+double SvgSide(const std::string& svg, const std::string& attribute) {
+    const size_t element = svg.find("<svg ");
+    const size_t at = svg.find(" " + attribute + "=\"", element) + attribute.size() + 3;
+    return std::stod(svg.substr(at, svg.find('"', at) - at));
+}
+
+// Big-endian four bytes of a PNG header field.
+std::uint32_t PngNumber(const std::string& png, size_t at) {
+    std::uint32_t value = 0;
+    for (size_t i = at; i < at + 4; ++i)
+        value = value << 8 | static_cast<unsigned char>(png[i]);
+    return value;
+}
+
+// --format png draws the same picture as the SVG, twice its size, one file per
+// molecule and no leftovers; the SVG made without --format is the size reference.
+TEST(Cli, DepictPngIsTheSvgAtTwiceItsSize) {
+    ScratchDir dir;
+    const std::string svgs = dir.file("svg");
+    const std::string pngs = dir.file("png");
+    const auto names = {"ethanol", "naphthalene", "benzene"};
+    ASSERT_EQ(Cli("depict --quiet --out " + svgs + Samples(names), dir).status, 0);
+    const CliRun run = Cli("depict --quiet --format png --out " + pngs + Samples(names), dir);
+    ASSERT_EQ(run.status, 0) << run.err;
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(pngs), {}), 3);
+    for (const std::string name : names) {
+        const std::string svg = ReadFile(svgs + "/" + name + ".svg");
+        const std::string png = ReadFile(pngs + "/" + name + ".png");
+        ASSERT_GE(png.size(), 24u) << name;
+        EXPECT_EQ(png.substr(0, 8), std::string("\x89PNG\r\n\x1a\n", 8)) << name;
+        EXPECT_EQ(png.substr(12, 4), "IHDR") << name;
+        const std::uint32_t width = PngNumber(png, 16);
+        const std::uint32_t height = PngNumber(png, 20);
+        EXPECT_GT(width, 0u) << name;
+        EXPECT_GT(height, 0u) << name;
+        EXPECT_EQ(width, std::ceil(2 * SvgSide(svg, "width"))) << name;
+        EXPECT_EQ(height, std::ceil(2 * SvgSide(svg, "height"))) << name;
+        EXPECT_EQ(png.substr(png.size() - 8, 4), "IEND") << name << ": the file ends early";
+    }
 }
 
 TEST(Cli, UsageErrorsExitTwo) {
