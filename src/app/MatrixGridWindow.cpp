@@ -2,7 +2,7 @@
 
 #include "numeric/NumberText.h"
 #include "numeric/Reporter.h"
-#include "workspace/ShellMessages.h"
+#include "workspace/Messages.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -159,7 +159,7 @@ bool MatrixGridWindow::SaveAs() {
     if (file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(bytes) == bytes.size() &&
         file.flush())
         return true;
-    ShowError(kCannotWriteFile, path.toStdString());
+    ShowError(workspace_messages::kCannotWriteFile, path.toStdString());
     return false;
 }
 

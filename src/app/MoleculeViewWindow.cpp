@@ -2,7 +2,7 @@
 
 #include "depiction/SvgWriter.h"
 #include "numeric/Reporter.h"
-#include "workspace/ShellMessages.h"
+#include "workspace/Messages.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -170,7 +170,7 @@ bool MoleculeViewWindow::SaveAs() {
         return false;
     if (SaveTo(path))
         return true;
-    ShowError(kCannotWriteFile, path.toStdString());
+    ShowError(workspace_messages::kCannotWriteFile, path.toStdString());
     return false;
 }
 

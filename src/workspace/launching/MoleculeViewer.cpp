@@ -91,7 +91,7 @@ bool UseOutsideViewer(const Workspace& workspace, const std::string& pathVariabl
     if (!viewer)
         return false;
     if (viewer->kind == ViewerKind::HyperChem && !std::filesystem::is_regular_file(viewer->program)) {
-        ShowInformation(kHyperChemRequired, kHyperChemValue, kHyperChemKey, settingsFile);
+        ShowInformation(workspace_messages::kHyperChemRequired, kHyperChemValue, kHyperChemKey, settingsFile);
         return false;
     }
     return true;
