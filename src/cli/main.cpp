@@ -1,6 +1,7 @@
 // grafida-cli: GRAFIDA's computations for batch work, without a display.
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 
 #include <cstdio>
 #include <cstring>
@@ -59,20 +60,20 @@ int main(int argc, char** argv) {
     }
     const std::string command = words.front();
     words.erase(words.begin());
-    if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (command == "--version") {
-        std::printf("grafida-cli %s\n", GRAFIDA_VERSION);
-        return 0;
-    }
-    for (const auto& word : words)
-        if (word == "--help" || word == "-h") {
-            std::fputs(kUsage, stdout);
+    try {
+        if (command == "--help" || command == "-h" || command == "help") {
+            grafida::cli::WriteOutput(kUsage);
             return 0;
         }
-    try {
+        if (command == "--version") {
+            grafida::cli::WriteOutput(std::string("grafida-cli ") + GRAFIDA_VERSION + "\n");
+            return 0;
+        }
+        for (const auto& word : words)
+            if (word == "--help" || word == "-h") {
+                grafida::cli::WriteOutput(kUsage);
+                return 0;
+            }
         if (command == "matrices")
             return grafida::cli::RunMatrices(words);
         if (command == "eigen")

@@ -2,6 +2,8 @@
 
 #include "numeric/TextTarget.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -80,9 +82,17 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
 
 namespace {
 
+// Set by AbandonFileWrites, possibly from a signal handler.
+std::atomic<bool> abandoned{false};
+
+// Written in pieces, so that a program being stopped leaves a long write soon.
+constexpr size_t kWritePiece = size_t{1} << 20;
+
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (abandoned.load())
+            return false;
+        const ssize_t written = ::write(fd, content.data(), std::min(content.size(), kWritePiece));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -107,36 +117,74 @@ std::string ResolveTarget(const std::string& path) {
     return target.string();
 }
 
+constexpr std::string_view kTemporaryTag = ".grafida-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr size_t kRandomPart = 6;
+// The longest name a file may have on the file systems the program writes to.
+constexpr size_t kLongestFileName = 255;
+
+// "." + name + ".grafida-XXXXXX.tmp", name cut (not inside a UTF-8 letter) so that
+// the whole stays within kLongestFileName bytes.
+std::string TemporaryName(std::string name) {
+    const size_t room = kLongestFileName - 1 - kTemporaryTag.size() - kRandomPart - kTemporaryEnd.size();
+    if (name.size() > room) {
+        name.resize(room);
+        while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
+            name.pop_back();
+        if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0)
+            name.pop_back();
+    }
+    std::string temporary = ".";
+    temporary.append(name).append(kTemporaryTag).append(kRandomPart, 'X').append(kTemporaryEnd);
+    return temporary;
+}
+
+// The permissions of the file being replaced; a new file gets the usual 0666 less umask.
+mode_t ModeFor(const std::filesystem::path& target, Links links) {
+    struct stat old {};
+    const int found = links == Links::Follow ? ::stat(target.c_str(), &old) : ::lstat(target.c_str(), &old);
+    if (found == 0 && S_ISREG(old.st_mode))
+        return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 } // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view content) {
-    const std::filesystem::path target(ResolveTarget(path));
+bool WriteFileAtomically(const std::string& path, std::string_view content, Links links) {
+    const std::filesystem::path target(links == Links::Follow ? ResolveTarget(path) : path);
     std::error_code error;
-    if (std::filesystem::is_directory(target, error))
+    const auto status = links == Links::Follow ? std::filesystem::status(target, error)
+                                               : std::filesystem::symlink_status(target, error);
+    if (std::filesystem::is_directory(status))
         return false;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = folder.string();
-    temporary.append("/.").append(target.filename().string()).append(".XXXXXX");
-    const int fd = ::mkstemp(temporary.data());
+    std::string temporary = (folder / TemporaryName(target.filename().string())).string();
+    const int fd = ::mkstemps(temporary.data(), static_cast<int>(kTemporaryEnd.size()));
     if (fd < 0)
         return false;
-    // Keep the permissions of the file we replace; new files get the usual 0666 less umask.
-    struct stat old {};
-    mode_t mode;
-    if (::stat(target.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    bool ok = WriteAll(fd, content) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, content) && ::fchmod(fd, ModeFor(target, links)) == 0 && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (ok)
+    if (ok && !abandoned.load())
         ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+    else
+        ok = false;
     if (!ok)
         ::unlink(temporary.c_str());
     return ok;
+}
+
+bool IsAtomicWriteTemporary(std::string_view fileName) {
+    if (fileName.size() < 1 + kTemporaryTag.size() + kRandomPart + kTemporaryEnd.size() ||
+        !fileName.starts_with('.') || !fileName.ends_with(kTemporaryEnd))
+        return false;
+    const std::string_view tagged = fileName.substr(0, fileName.size() - kTemporaryEnd.size() - kRandomPart);
+    return tagged.ends_with(kTemporaryTag);
+}
+
+void AbandonFileWrites() noexcept {
+    abandoned.store(true);
 }
 
 } // namespace grafida

@@ -25,7 +25,29 @@ FileContent ReadWholeFile(const std::string& path);
 // A last line without an end is kept; an empty text has no lines.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// How an atomic write treats a path that is a symbolic link.
+enum class Links {
+    // The file the link names is replaced and the link kept (saving a file the user
+    // opened through a link).
+    Follow,
+    // The link itself is replaced by the new file and nothing outside the folder is
+    // touched (output written into a folder, where a planted link must not redirect
+    // the write).
+    Replace,
+};
+
 // Replaces path with content atomically; false (old file untouched) on any failure.
-bool WriteFileAtomically(const std::string& path, std::string_view content);
+// The temporary file lies beside the target, named "." + the target's name (cut so
+// that the whole name stays within the 255 bytes a file name may have) +
+// ".grafida-" + six random characters + ".tmp", so that one left by a crash is
+// recognisable; it is removed on every failure.
+bool WriteFileAtomically(const std::string& path, std::string_view content, Links links = Links::Follow);
+
+// True for the name (without folder) of a temporary file of WriteFileAtomically.
+bool IsAtomicWriteTemporary(std::string_view fileName);
+
+// Makes the atomic write in progress, and every later one, give up and remove its
+// temporary file. Safe in a signal handler: for a program that is being stopped.
+void AbandonFileWrites() noexcept;
 
 } // namespace grafida
