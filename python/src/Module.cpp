@@ -78,13 +78,15 @@ std::vector<IndexColumn> ColumnsOf(const IndexRequest& request) {
 
 py::tuple InputState(const MoleculeInput& input) {
     const MoleculeRecord record = input.record.value_or(MoleculeRecord{});
-    return py::make_tuple(input.file, static_cast<int>(input.format), input.record.has_value(), record.number,
-                          record.offset, record.length, record.title, record.tooLarge, input.name,
-                          input.label);
+    return py::make_tuple(
+        input.file, static_cast<int>(input.format), input.record.has_value(), record.number, record.offset,
+        record.length, py::bytes(record.title), record.tooLarge, py::bytes(input.name),
+        py::bytes(input.label),
+        py::make_tuple(stamp.device, stamp.inode, stamp.size, stamp.modifiedNs, stamp.changedNs));
 }
 
 MoleculeInput InputOfState(const py::tuple& state) {
-    if (state.size() != 10)
+    if (state.size() != 11)
         throw Failure("not a molecule input");
     MoleculeInput input;
     input.file = state[0].cast<std::string>();
@@ -96,6 +98,7 @@ MoleculeInput InputOfState(const py::tuple& state) {
         record.length = state[5].cast<std::uint64_t>();
         record.title = state[6].cast<std::string>();
         record.tooLarge = state[7].cast<bool>();
+        record.checksum = state[10].cast<std::uint64_t>();
         input.record = record;
     }
     input.name = state[8].cast<std::string>();

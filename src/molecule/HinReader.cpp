@@ -160,7 +160,7 @@ HinContent ReadAtomLines(std::string_view text) {
 bool TMolecula::LoadFromHIN(const std::string& fileName) {
     const FileContent file = ReadWholeFile(fileName);
     if (file.status != ReadStatus::Ok) {
-        ShowError(messages::kCannotReadHin, fileName);
+        ShowError(file.notAFile ? messages::kHinNotAFile : messages::kCannotReadHin, fileName);
         return false;
     }
     return LoadFromHINText(file.bytes, fileName);

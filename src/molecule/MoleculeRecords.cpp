@@ -9,11 +9,11 @@
 #include "numeric/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
+#include "numeric/TextFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <vector>
 
@@ -40,6 +40,16 @@ std::string_view WithoutLineEnd(std::string_view line) {
     while (!line.empty() && (line.back() == '\n' || line.back() == '\r'))
         line.remove_suffix(1);
     return line;
+}
+
+// FNV-1a over the bytes; hash carries on from the bytes before them.
+constexpr std::uint64_t kChecksumStart = 0xcbf29ce484222325ull;
+std::uint64_t RecordChecksum(std::string_view bytes, std::uint64_t hash = kChecksumStart) {
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
 }
 
 bool IsBlankLine(std::string_view line) {
@@ -129,6 +139,7 @@ private:
         record_.number = next_++;
         record_.offset = offset;
         record_.title = title;
+        record_.checksum = kChecksumStart;
         text_.clear();
     }
 
@@ -143,6 +154,7 @@ private:
             return;
         }
         text_.append(line);
+        record_.checksum = RecordChecksum(line, record_.checksum);
     }
 
     void Finish() {
@@ -198,9 +210,12 @@ bool IsMoleculeFile(std::string_view path) {
 bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
                          const std::function<bool(const MoleculeRecord&, std::string_view text)>& onRecord,
                          std::uint64_t largestRecord) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        ShowError(kCannotReadFile, path);
+    InputFile in(path);
+    if (in.Status() != ReadStatus::Ok) {
+        if (in.NotAFile())
+            ShowError(messages::kMoleculeFileNotAFile, path);
+        else
+            ShowError(kCannotReadFile, path);
         return false;
     }
     RecordScanner scanner(format, largestRecord, onRecord);
@@ -215,11 +230,14 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
         const std::uint64_t room = largestRecord + 1 > line.size() ? largestRecord + 1 - line.size() : 0;
         line.append(bytes, static_cast<size_t>(std::min<std::uint64_t>(room, count)));
     };
+    bool failed = false;
     while (!scanner.Stopped()) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        const auto got = static_cast<size_t>(in.gcount());
-        if (got == 0)
+        const long long read = in.Read(chunk.data(), chunk.size());
+        if (read < 0)
+            failed = true;
+        if (read <= 0)
             break;
+        const auto got = static_cast<size_t>(read);
         size_t at = 0;
         while (at < got && !scanner.Stopped()) {
             const void* end = std::memchr(chunk.data() + at, '\n', got - at);
@@ -236,7 +254,7 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
             at = stop;
         }
     }
-    if (in.bad()) {
+    if (failed) {
         ShowError(kCannotReadFile, path);
         return false;
     }
@@ -249,13 +267,16 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
 std::optional<std::string> ReadRecordText(const std::string& path, const MoleculeRecord& record) {
     if (record.tooLarge)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.seekg(static_cast<std::streamoff>(record.offset)))
+    InputFile in(path);
+    if (in.Status() != ReadStatus::Ok) {
+        ShowError(in.NotAFile() ? messages::kMoleculeFileNotAFile : kCannotReadFile, path);
         return std::nullopt;
-    std::string text(static_cast<size_t>(record.length), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (static_cast<std::uint64_t>(in.gcount()) != record.length)
+    }
+    std::string text;
+    if (!in.ReadAt(record.offset, record.length, text) || RecordChecksum(text) != record.checksum) {
+        ShowError(messages::kMoleculeFileChanged, path);
         return std::nullopt;
+    }
     return text;
 }
 

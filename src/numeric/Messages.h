@@ -39,6 +39,10 @@ inline constexpr const char* kCannotWriteMolecule = "Can't write molecule %s to 
 inline constexpr const char* kCannotReadMoleculeFile = "Can not read molecule file %s";
 inline constexpr const char* kCannotReadRecord = "Can not read record %d of %s: %s";
 inline constexpr const char* kNoRecord = "Can not read molecule file %s: it holds no molecule";
+inline constexpr const char* kMoleculeFileNotAFile = "Can not read molecule file %s: it is not a regular file";
+inline constexpr const char* kMoleculeFileChanged =
+    "Can not read molecule file %s: it changed while it was being read";
+inline constexpr const char* kHinNotAFile = "Can not read molecule from HIN file %s: it is not a regular file";
 inline constexpr const char* kCannotReadProperties = "Can't read properties from %s";
 inline constexpr const char* kCannotReadMatrix = "Can't read matrix from %s file";
 inline constexpr const char* kCannotWriteSettings = "Can't write settings file %s";

@@ -27,39 +27,87 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
     return text;
 }
 
+InputFile::InputFile(const std::string& path) {
+    // O_NONBLOCK only for the open: a FIFO without a writer must not hold it up.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) {
+        status_ = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        notAFile_ = true;
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    status_ = ReadStatus::Ok;
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<std::uint64_t> InputFile::Size() const {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+long long InputFile::Read(char* bytes, std::size_t size) {
+    if (fd_ < 0)
+        return -1;
+    for (;;) {
+        const ssize_t got = ::read(fd_, bytes, size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        return got;
+    }
+}
+
+bool InputFile::ReadAt(std::uint64_t offset, std::uint64_t length, std::string& bytes) {
+    if (fd_ < 0)
+        return false;
+    bytes.resize(static_cast<size_t>(length));
+    std::uint64_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(fd_, bytes.data() + done, static_cast<size_t>(length - done),
+                                    static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += static_cast<std::uint64_t>(got);
+    }
+    return true;
+}
+
 FileContent ReadWholeFile(const std::string& path) {
     FileContent content;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        content.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+    InputFile file(path);
+    content.status = file.Status();
+    content.notAFile = file.NotAFile();
+    if (content.status != ReadStatus::Ok)
         return content;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        content.status = ReadStatus::Unreadable;
-        return content;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        content.status = ReadStatus::Unreadable;
-        return content;
-    }
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        content.bytes.reserve(static_cast<size_t>(info.st_size));
+    if (const auto size = file.Size(); size && *size > 0)
+        content.bytes.reserve(static_cast<size_t>(*size));
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const long long got = file.Read(buffer, sizeof buffer);
         if (got == 0)
             break;
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
             content.status = ReadStatus::Unreadable;
             content.bytes.clear();
             break;
         }
         content.bytes.append(buffer, static_cast<size_t>(got));
     }
-    ::close(fd);
     return content;
 }
 

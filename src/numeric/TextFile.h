@@ -3,6 +3,7 @@
 // a temporary file in the same folder that is renamed over the target only once it
 // is completely on disk, so a failed write never destroys the old file.
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -14,11 +15,38 @@ enum class ReadStatus { Ok, Missing, Unreadable };
 
 struct FileContent {
     ReadStatus status = ReadStatus::Ok;
+    // Unreadable because the path names a folder, a FIFO, a device or a socket.
+    bool notAFile = false;
     std::string bytes;
 };
 
-// The whole file; Missing when nothing exists at path, Unreadable for a folder or
-// any read failure.
+// A regular file open for reading. Anything else (a folder, a FIFO, a device such
+// as /dev/zero or /dev/urandom) is refused before a byte is read, and opening
+// never waits (a FIFO without a writer would block an ordinary open).
+class InputFile {
+public:
+    explicit InputFile(const std::string& path);
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    ReadStatus Status() const { return status_; }
+    bool NotAFile() const { return notAFile_; }
+    // The file's size now; nothing when it cannot be taken.
+    std::optional<std::uint64_t> Size() const;
+    // The next bytes, at most size of them: their count, 0 at the end, -1 on failure.
+    long long Read(char* bytes, std::size_t size);
+    // Exactly length bytes from offset; false when the file holds fewer or reading fails.
+    bool ReadAt(std::uint64_t offset, std::uint64_t length, std::string& bytes);
+
+private:
+    int fd_ = -1;
+    ReadStatus status_ = ReadStatus::Unreadable;
+    bool notAFile_ = false;
+};
+
+// The whole file; Missing when nothing exists at path, Unreadable for anything
+// but a regular file (notAFile set) or any read failure.
 FileContent ReadWholeFile(const std::string& path);
 
 // Splits text into lines on LF, dropping one CR before each LF (either line end).

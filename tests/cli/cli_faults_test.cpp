@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 #include <sstream>
 #include <sys/inotify.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <thread>
 #include <unistd.h>
@@ -27,11 +28,15 @@ using testing::ScratchDir;
 
 const std::string kSamples = std::string(GRAFIDA_DATA_DIR) + "/samples/";
 
-// Starts grafida-cli with arguments, its standard output and error going to files.
-pid_t Start(const std::vector<std::string>& arguments, const std::string& out, const std::string& err) {
+// Starts grafida-cli with arguments, its standard output and error going to files;
+// ownGroup puts it and its workers into a process group of their own.
+pid_t Start(const std::vector<std::string>& arguments, const std::string& out, const std::string& err,
+            bool ownGroup = false) {
     const pid_t pid = ::fork();
     if (pid != 0)
         return pid;
+    if (ownGroup)
+        ::setpgid(0, 0);
     const int outFd = ::open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     const int errFd = ::open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
     if (outFd < 0 || errFd < 0)
@@ -58,8 +63,21 @@ struct Finished {
     std::string err;
 };
 
+// Runs grafida-cli to its end; a run that takes longer than a minute (it hangs) is
+// killed and reported as ended by a signal.
 Finished RunCli(const std::vector<std::string>& arguments, const std::string& out, const ScratchDir& dir) {
-    const int status = WaitFor(Start(arguments, out, dir.file("stderr.txt")));
+    const pid_t pid = Start(arguments, out, dir.file("stderr.txt"));
+    int status = 0;
+    const auto deadline = std::chrono::steady_clock::now() + std::chrono::minutes(1);
+    while (::waitpid(pid, &status, WNOHANG) == 0) {
+        if (std::chrono::steady_clock::now() > deadline) {
+            ::kill(pid, SIGKILL);
+            status = WaitFor(pid);
+            ADD_FAILURE() << "grafida-cli hangs";
+            break;
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir.file("stderr.txt"))};
 }
 
@@ -104,7 +122,8 @@ TEST(CliFaults, AStoppedRunEndsOnAWholeRowAndSaysSo) {
         const std::string name = signal == SIGTERM ? "SIGTERM" : "SIGINT";
         const std::string out = dir.file(name + ".csv");
         const pid_t cli =
-            Start({"indices", "--quiet", "--no-3d", "--jobs", "1", input}, out, dir.file(name + ".err"));
+            Start({"indices", "--quiet", "--no-3d", "--indices", "wiener,randic", "--jobs", "1", input}, out,
+                  dir.file(name + ".err"));
         // Stopped once a few hundred rows are out, long before the end.
         for (int tries = 0; tries < 20000; ++tries) {
             std::error_code missing;
@@ -122,7 +141,7 @@ TEST(CliFaults, AStoppedRunEndsOnAWholeRowAndSaysSo) {
         EXPECT_EQ(csv.back(), '\n') << "the last row is cut";
         const auto rows = Lines(csv);
         for (const auto& row : rows)
-            ASSERT_EQ(std::count(row.begin(), row.end(), ','), 18) << row;
+            ASSERT_EQ(std::count(row.begin(), row.end(), ','), 4) << row;
         ASSERT_GT(rows.size(), 1u);
         ASSERT_LT(rows.size(), static_cast<size_t>(count) + 1);
         EXPECT_EQ(rows.back().substr(0, rows.back().find(',')), "m" + std::to_string(rows.size() - 1));
@@ -227,6 +246,79 @@ TEST(CliFaults, ALinkInTheOutputFolderIsReplacedNotWrittenThrough) {
         EXPECT_FALSE(std::filesystem::is_symlink(file)) << name;
         EXPECT_EQ(ReadFile(file).rfind("$TFLOATARRAY\r\n" + std::string(name) + "_AD\r\n", 0), 0u) << name;
     }
+}
+
+// A FIFO would block the run, a device feed it without end: what is not a regular
+// file is named as such and skipped, and the other inputs are computed.
+TEST(CliFaults, OnlyRegularFilesAreRead) {
+    ScratchDir dir;
+    ASSERT_EQ(::mkfifo(dir.file("pipe.sdf").c_str(), 0600), 0);
+    ASSERT_EQ(::mkfifo(dir.file("pipe.M").c_str(), 0600), 0);
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero.sdf"));
+    std::filesystem::create_symlink("/dev/urandom", dir.file("random.smi"));
+    std::filesystem::create_symlink("/dev/zero", dir.file("zero.hin"));
+    std::filesystem::create_directory(dir.file("folder.mol2"));
+    const std::string good = dir.write("good.smi", "CCO ethanol\n");
+    const Finished run = RunCli({"indices", "--quiet", "--no-3d", "--indices", "wiener", dir.file("pipe.sdf"),
+                                 dir.file("zero.sdf"), good, dir.file("random.smi"), dir.file("zero.hin"),
+                                 dir.file("folder.mol2")},
+                                dir.file("rows.csv"), dir);
+    EXPECT_EQ(run.exitStatus, 1);
+    EXPECT_EQ(ReadFile(dir.file("rows.csv")), "molecule,vertices,edges,wiener\nethanol,3,2,4\n");
+    for (const char* name : {"pipe.sdf", "zero.sdf", "random.smi", "folder.mol2"})
+        EXPECT_THAT(run.err,
+                    HasSubstr("Can not read molecule file " + dir.file(name) + ": it is not a regular file"));
+    EXPECT_THAT(run.err, HasSubstr("Can not read molecule from HIN file " + dir.file("zero.hin") +
+                                   ": it is not a regular file"));
+
+    const Finished eigen = RunCli({"eigen", dir.file("pipe.M")}, dir.file("eigen.txt"), dir);
+    EXPECT_EQ(eigen.exitStatus, 1);
+    EXPECT_THAT(eigen.err, HasSubstr("Can't read matrix from " + dir.file("pipe.M") + " file"));
+}
+
+// A file replaced while the run reads its records: no row may carry one molecule's
+// name with another's numbers. Each record is read from the file as it was found,
+// or fails saying the file changed.
+TEST(CliFaults, AnInputReplacedMidRunGivesNoRowUnderAnotherMoleculesName) {
+    ScratchDir dir;
+    // Record k: a chain of k % 20 + 1 carbons named after its length.
+    const int count = 3000;
+    std::string original, replacement;
+    for (int k = 0; k < count; ++k) {
+        const int length = k % 20 + 1;
+        original += std::string(static_cast<size_t>(length), 'C') + " c" + std::to_string(length) + "-" +
+                    std::to_string(k) + "\n";
+        replacement += std::string(static_cast<size_t>(21 - length), 'C') + " x\n";
+    }
+    const std::string input = dir.write("chains.smi", original);
+    const std::string out = dir.file("rows.csv");
+    const pid_t cli = Start({"indices", "--quiet", "--no-3d", "--indices", "wiener", "--jobs", "1", input},
+                            out, dir.file("err.txt"), true);
+    for (int tries = 0; tries < 20000; ++tries) {
+        std::error_code missing;
+        if (std::filesystem::file_size(out, missing) > 4000 && !missing)
+            break;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    // The whole run held still while the file is replaced.
+    ASSERT_EQ(::kill(-cli, SIGSTOP), 0);
+    std::filesystem::rename(dir.write("new.smi", replacement), input);
+    ASSERT_EQ(::kill(-cli, SIGCONT), 0);
+    const int status = WaitFor(cli);
+    ASSERT_TRUE(WIFEXITED(status));
+    EXPECT_EQ(WEXITSTATUS(status), 1);
+    const auto rows = Lines(ReadFile(out));
+    ASSERT_GT(rows.size(), 2u);
+    ASSERT_LT(rows.size(), static_cast<size_t>(count) + 1) << "the replacement came too late";
+    for (size_t r = 1; r < rows.size(); ++r) {
+        const std::string& row = rows[r];
+        const int length = std::stoi(row.substr(1, row.find('-') - 1));
+        EXPECT_EQ(row.substr(row.find(',') + 1, row.find(',', row.find(',') + 1) - row.find(',') - 1),
+                  std::to_string(length))
+            << row;
+    }
+    EXPECT_THAT(ReadFile(dir.file("err.txt")),
+                HasSubstr("Can not read molecule file " + input + ": it changed while it was being read"));
 }
 
 } // namespace
