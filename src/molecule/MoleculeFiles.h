@@ -31,6 +31,7 @@ inline constexpr std::uint64_t kLargestRecordBytes = 64ull << 20;
 // second field of the line), blanks trimmed.
 struct MoleculeRecord {
     std::int64_t number = 0; // 1-based, in file order
+    std::int64_t line = 1;   // the line of the file it begins on, 1-based
     std::uint64_t offset = 0;
     std::uint64_t length = 0;
     std::string title;

@@ -4,6 +4,7 @@
 
 #include "molecule/ElementData.h"
 #include "molecule/MoleculeFiles.h"
+#include "molecule/RecordChecks.h"
 #include "molecule/RecordParser.h"
 #include "molecule/TextFields.h"
 #include "numeric/Messages.h"
@@ -68,10 +69,12 @@ public:
     bool Stopped() const { return stopped_; }
 
     // line holds the line's bytes with its end, cut when the line is longer than a
-    // record may be; length is its full length in the file.
-    void Line(std::string_view line, std::uint64_t offset, std::uint64_t length) {
+    // record may be; length is its full length in the file; number counts the
+    // file's lines from 1.
+    void Line(std::string_view line, std::uint64_t offset, std::uint64_t length, std::int64_t number) {
         if (stopped_)
             return;
+        lineNumber_ = number;
         switch (format_) {
         case MoleculeFormat::Hin:
             if (!open_)
@@ -138,6 +141,7 @@ private:
         record_ = MoleculeRecord{};
         record_.number = next_++;
         record_.offset = offset;
+        record_.line = lineNumber_;
         record_.title = title;
         record_.checksum = kChecksumStart;
         text_.clear();
@@ -170,6 +174,7 @@ private:
     MoleculeRecord record_;
     std::string text_;
     std::int64_t next_ = 1;
+    std::int64_t lineNumber_ = 1;
     bool open_ = false;
     bool hasContent_ = false;
     bool titleNext_ = false;
@@ -223,6 +228,7 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
     std::string line;
     std::uint64_t lineStart = 0;
     std::uint64_t lineLength = 0;
+    std::int64_t lineNumber = 1;
     // A line is kept only as far as a record may reach: a file without line ends
     // must not be held whole.
     const auto keep = [&](const char* bytes, size_t count) {
@@ -230,6 +236,16 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
         const std::uint64_t room = largestRecord + 1 > line.size() ? largestRecord + 1 - line.size() : 0;
         line.append(bytes, static_cast<size_t>(std::min<std::uint64_t>(room, count)));
     };
+    const auto endLine = [&] {
+        scanner.Line(line, lineStart, lineLength, lineNumber++);
+        lineStart += lineLength;
+        lineLength = 0;
+        line.clear();
+    };
+    // A line ends at LF, CR LF or a lone CR; a CR that ends a chunk waits for the
+    // next byte.
+    bool crPending = false;
+    bool first = true;
     bool failed = false;
     while (!scanner.Stopped()) {
         const long long read = in.Read(chunk.data(), chunk.size());
@@ -239,19 +255,40 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
             break;
         const auto got = static_cast<size_t>(read);
         size_t at = 0;
+        if (first) {
+            first = false;
+            if (LooksLikeUtf16(std::string_view(chunk.data(), got))) {
+                ShowError(messages::kMoleculeFileUtf16, path);
+                return false;
+            }
+            // A UTF-8 byte-order mark belongs to no record.
+            if (std::string_view(chunk.data(), got).starts_with("\xEF\xBB\xBF"))
+                lineStart = at = 3;
+        }
         while (at < got && !scanner.Stopped()) {
-            const void* end = std::memchr(chunk.data() + at, '\n', got - at);
-            if (!end) {
-                keep(chunk.data() + at, got - at);
+            if (crPending) {
+                crPending = false;
+                if (chunk[at] == '\n')
+                    keep(chunk.data() + at++, 1);
+                endLine();
+                continue;
+            }
+            const char* begin = chunk.data() + at;
+            const char* end = chunk.data() + got;
+            const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+            if (stop == end) {
+                keep(begin, got - at);
                 break;
             }
-            const size_t stop = static_cast<size_t>(static_cast<const char*>(end) - chunk.data()) + 1;
-            keep(chunk.data() + at, stop - at);
-            scanner.Line(line, lineStart, lineLength);
-            lineStart += lineLength;
-            lineLength = 0;
-            line.clear();
-            at = stop;
+            keep(begin, static_cast<size_t>(stop - begin) + 1);
+            at = static_cast<size_t>(stop - chunk.data()) + 1;
+            if (*stop == '\r' && at == got) {
+                crPending = true;
+                break;
+            }
+            if (*stop == '\r' && chunk[at] == '\n')
+                keep(chunk.data() + at++, 1);
+            endLine();
         }
     }
     if (failed) {
@@ -259,7 +296,7 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
         return false;
     }
     if (lineLength > 0)
-        scanner.Line(line, lineStart, lineLength);
+        endLine();
     scanner.EndOfFile();
     return true;
 }
@@ -282,8 +319,18 @@ std::optional<std::string> ReadRecordText(const std::string& path, const Molecul
 
 std::string MoleculeNameOfTitle(std::string_view title) {
     std::string name;
-    for (const char c : TrimBlanks(title))
-        name += IsNameCharacter(static_cast<unsigned char>(c)) ? c : '-';
+    const std::string_view trimmed = TrimBlanks(title);
+    for (size_t i = 0; i < trimmed.size(); ++i) {
+        const auto c = static_cast<unsigned char>(trimmed[i]);
+        // U+0080 to U+009F, the control characters of UTF-8's second row.
+        if (c == 0xC2 && i + 1 < trimmed.size() && static_cast<unsigned char>(trimmed[i + 1]) < 0xA0 &&
+            static_cast<unsigned char>(trimmed[i + 1]) >= 0x80) {
+            name += '-';
+            ++i;
+            continue;
+        }
+        name += IsNameCharacter(c) ? static_cast<char>(c) : '-';
+    }
     if (name.size() > kLongestName) {
         name.resize(kLongestName);
         // Not in the middle of a UTF-8 letter.
@@ -324,7 +371,7 @@ std::optional<TMolecula> ReadMoleculeRecord(std::string_view text, MoleculeForma
     };
     if (record.tooLarge)
         return fail("it is larger than " + std::to_string(kLargestRecordBytes >> 20) + " MB");
-    ParsedRecord parsed = ParseRecord(text, format, options.embed3D);
+    ParsedRecord parsed = ParseRecord(text, format, options.embed3D, record.line);
     if (!parsed.molecule)
         return fail(parsed.reason);
     const auto masses = ElementDataFile::Load(ElementDataKind::Mass);

@@ -4,6 +4,7 @@
 
 #include "molecule/RecordParser.h"
 
+#include "molecule/RecordChecks.h"
 #include "molecule/TextFields.h"
 
 #include <GraphMol/DistGeomHelpers/Embedder.h>
@@ -12,6 +13,7 @@
 #include <GraphMol/RWMol.h>
 #include <GraphMol/SanitException.h>
 #include <GraphMol/SmilesParse/SmilesParse.h>
+#include <RDGeneral/Invariant.h>
 #include <RDGeneral/RDLog.h>
 #include <charconv>
 #include <cmath>
@@ -19,6 +21,7 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <streambuf>
 
@@ -267,6 +270,24 @@ std::unique_ptr<RDKit::RWMol> ParseSmiles(std::string_view line) {
     return std::unique_ptr<RDKit::RWMol>(RDKit::SmilesToMol(std::string(fields.front()), params));
 }
 
+// RDKit counts the lines of a mol block from 1; the record begins on firstLine of
+// its file, and the user looks in the file.
+std::string WithFileLineNumbers(const std::string& reason, std::int64_t firstLine) {
+    static const std::regex lineNumber(R"(\b(line ?)(\d+))");
+    std::string result;
+    auto at = reason.cbegin();
+    for (std::sregex_iterator match(reason.begin(), reason.end(), lineNumber), end; match != end; ++match) {
+        const std::string digits = (*match)[2].str();
+        if (digits.size() > 12)
+            continue;
+        result.append(at, (*match)[2].first);
+        result += std::to_string(std::stoll(digits) + firstLine - 1);
+        at = (*match)[2].second;
+    }
+    result.append(at, reason.cend());
+    return result;
+}
+
 ParsedRecord Embedded(const RDKit::ROMol& mol) {
     RDKit::RWMol withHs(mol);
     RDKit::MolOps::addHs(withHs);
@@ -288,21 +309,26 @@ ParsedRecord Embedded(const RDKit::ROMol& mol) {
 
 } // namespace
 
-ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embed3D) {
-    RdkitLogCapture log;
+ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embed3D, std::int64_t firstLine) {
     ParsedRecord parsed;
+    if (auto fault = RecordFault(text, format, firstLine)) {
+        parsed.reason = std::move(*fault);
+        return parsed;
+    }
+    const std::string record = RecordForRdkit(text, format);
+    RdkitLogCapture log;
     try {
         std::unique_ptr<RDKit::RWMol> mol;
         switch (format) {
         case MoleculeFormat::Sdf:
         case MoleculeFormat::Mol:
-            mol.reset(RDKit::MolBlockToMol(MolBlockOf(text), true, false, true));
+            mol.reset(RDKit::MolBlockToMol(MolBlockOf(record), true, false, true));
             break;
         case MoleculeFormat::Mol2:
-            mol.reset(RDKit::Mol2BlockToMol(std::string(text), true, false));
+            mol.reset(RDKit::Mol2BlockToMol(record, true, false));
             break;
         case MoleculeFormat::Smiles:
-            mol = ParseSmiles(text);
+            mol = ParseSmiles(record);
             break;
         case MoleculeFormat::Hin:
             parsed.reason = "a .HIN file is not read as records";
@@ -317,6 +343,14 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
         if (format != MoleculeFormat::Smiles)
             return GraphOf(*mol, mol->getNumConformers() ? &mol->getConformer() : nullptr);
         return embed3D ? Embedded(*mol) : GraphOf(*mol, nullptr);
+    } catch (const Invar::Invariant& error) {
+        // Some of RDKit's internal checks name only a variable ("idx"), not what is wrong.
+        const std::string what = error.what();
+        parsed.reason = what.find(' ') != std::string::npos
+                            ? what
+                            : "RDKit found it inconsistent (its check " + what + " failed)";
+    } catch (const std::out_of_range& error) {
+        parsed.reason = std::string("a line is shorter than its fields need (") + error.what() + ")";
     } catch (const std::exception& error) {
         parsed.reason = error.what();
     } catch (...) {
@@ -325,6 +359,8 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
     parsed.molecule.reset();
     if (parsed.reason.empty())
         parsed.reason = "RDKit could not read it";
+    if (format == MoleculeFormat::Sdf || format == MoleculeFormat::Mol)
+        parsed.reason = WithFileLineNumbers(parsed.reason, firstLine);
     return parsed;
 }
 

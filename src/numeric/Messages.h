@@ -39,10 +39,18 @@ inline constexpr const char* kCannotWriteMolecule = "Can't write molecule %s to 
 inline constexpr const char* kCannotReadMoleculeFile = "Can not read molecule file %s";
 inline constexpr const char* kCannotReadRecord = "Can not read record %d of %s: %s";
 inline constexpr const char* kNoRecord = "Can not read molecule file %s: it holds no molecule";
-inline constexpr const char* kMoleculeFileNotAFile = "Can not read molecule file %s: it is not a regular file";
+inline constexpr const char* kMoleculeFileNotAFile =
+    "Can not read molecule file %s: it is not a regular file";
 inline constexpr const char* kMoleculeFileChanged =
     "Can not read molecule file %s: it changed while it was being read";
-inline constexpr const char* kHinNotAFile = "Can not read molecule from HIN file %s: it is not a regular file";
+inline constexpr const char* kHinNotAFile =
+    "Can not read molecule from HIN file %s: it is not a regular file";
+inline constexpr const char* kMoleculeFileUtf16 =
+    "Can not read molecule file %s: it is UTF-16 text; save it as UTF-8 or ASCII";
+inline constexpr const char* kHinUtf16 =
+    "Can not read molecule from HIN file %s: it is UTF-16 text; save it as UTF-8 or ASCII";
+// A .HIN file whose fault has a line: the line and what is wrong there.
+inline constexpr const char* kHinFaultOnLine = "Can not read molecule from HIN file %s: line %d: %s";
 inline constexpr const char* kCannotReadProperties = "Can't read properties from %s";
 inline constexpr const char* kCannotReadMatrix = "Can't read matrix from %s file";
 inline constexpr const char* kCannotWriteSettings = "Can't write settings file %s";

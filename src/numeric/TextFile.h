@@ -49,8 +49,8 @@ private:
 // but a regular file (notAFile set) or any read failure.
 FileContent ReadWholeFile(const std::string& path);
 
-// Splits text into lines on LF, dropping one CR before each LF (either line end).
-// A last line without an end is kept; an empty text has no lines.
+// Splits text into lines at LF, CR LF or a lone CR (the line ends of Unix, Windows
+// and classic Mac OS). A last line without an end is kept; an empty text has no lines.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
 // How an atomic write treats a path that is a symbolic link.

@@ -321,5 +321,32 @@ TEST(CliFaults, AnInputReplacedMidRunGivesNoRowUnderAnotherMoleculesName) {
                 HasSubstr("Can not read molecule file " + input + ": it changed while it was being read"));
 }
 
+// A molecule named by its file: a name with a newline wrote an .M file that eigen
+// could not read back, a file named ".hin" a hidden ".M" with matrices "_AD".
+TEST(CliFaults, NamesFromFileNamesGiveMatrixFilesThatReadBack) {
+    ScratchDir dir;
+    const std::string hin = ReadFile(kSamples + "propane.hin");
+    const struct {
+        const char* file;
+        const char* name;
+    } cases[] = {
+        {"line\nbreak.hin", "line-break"},
+        {".hin", "molecule"},
+        {"tab\tand_underscore.hin", "tab-and-underscore"},
+    };
+    for (const auto& c : cases) {
+        const std::string out = dir.file("out");
+        std::filesystem::remove_all(out);
+        const Finished matrices = RunCli(
+            {"matrices", "--quiet", "--only", "AD", "--out", out, dir.write(c.file, hin)}, "/dev/null", dir);
+        ASSERT_EQ(matrices.exitStatus, 0) << c.file << ": " << matrices.err;
+        const std::string written = out + "/" + c.name + ".M";
+        ASSERT_TRUE(std::filesystem::exists(written)) << c.file;
+        const Finished eigen = RunCli({"eigen", written}, dir.file("eigen.txt"), dir);
+        EXPECT_EQ(eigen.exitStatus, 0) << c.file << ": " << eigen.err;
+        EXPECT_THAT(ReadFile(dir.file("eigen.txt")), HasSubstr(std::string(c.name) + "_AD\n3 3\n")) << c.file;
+    }
+}
+
 } // namespace
 } // namespace grafida
