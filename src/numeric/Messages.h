@@ -53,6 +53,11 @@ inline constexpr const char* kHinUtf16 =
 inline constexpr const char* kHinFaultOnLine = "Can not read molecule from HIN file %s: line %d: %s";
 inline constexpr const char* kCannotReadProperties = "Can't read properties from %s";
 inline constexpr const char* kCannotReadMatrix = "Can't read matrix from %s file";
+// A matrix block that is read, but not whole or not kept: the matrix, the line, the file.
+inline constexpr const char* kMatrixRowTooLong =
+    "Matrix %s: line %d of %s holds %d values for its %d columns; the values after them were left out";
+inline constexpr const char* kMatrixNameTaken =
+    "Matrix %s at line %d of %s has the name of a matrix read before it and was left out";
 inline constexpr const char* kCannotWriteSettings = "Can't write settings file %s";
 // The index table's matrix file and plot: a missing number is left out, never made up.
 inline constexpr const char* kIndexRowsLeftOut = "%s left out of %s: an index of it could not be computed";
