@@ -5,9 +5,10 @@
 #include "molecule/RecordParser.h"
 
 #include "molecule/RecordChecks.h"
+#include "molecule/RecordEmbedding.h"
 #include "molecule/TextFields.h"
+#include "numeric/Progress.h"
 
-#include <GraphMol/DistGeomHelpers/Embedder.h>
 #include <GraphMol/FileParsers/FileParsers.h>
 #include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
@@ -28,12 +29,6 @@
 namespace grafida {
 
 namespace {
-
-// The same seed every time, so that a SMILES always gets the same coordinates.
-constexpr int kEmbeddingSeed = 0x6a1f;
-// RDKit's default, ten attempts per atom, takes minutes on a cage that cannot be
-// embedded; a molecule that fails this many attempts is left without coordinates.
-constexpr unsigned kEmbeddingAttempts = 20;
 
 // RDKit writes its errors and warnings to stderr itself. They are caught here
 // instead: an error becomes the reason given for the record, the rest is dropped,
@@ -267,6 +262,7 @@ std::unique_ptr<RDKit::RWMol> ParseSmiles(std::string_view line) {
     params.removeHs = false;
     params.parseName = false;
     params.allowCXSMILES = false;
+    params.sanitize = false; // see Sanitize
     return std::unique_ptr<RDKit::RWMol>(RDKit::SmilesToMol(std::string(fields.front()), params));
 }
 
@@ -288,21 +284,20 @@ std::string WithFileLineNumbers(const std::string& reason, std::int64_t firstLin
     return result;
 }
 
+// What RDKit's readers do when asked to sanitize, less the stereo perception the
+// graph does not need: ranking the atoms for it took a minute on a chain of 5000
+// carbons. Hydrogen counts, aromaticity and bond orders come out the same.
+// Throws RDKit's reason when the molecule cannot be sanitized.
+void Sanitize(RDKit::RWMol& mol) {
+    CheckCancelled();
+    RDKit::MolOps::sanitizeMol(mol);
+    CheckCancelled();
+}
+
 ParsedRecord Embedded(const RDKit::ROMol& mol) {
     RDKit::RWMol withHs(mol);
     RDKit::MolOps::addHs(withHs);
-    RDKit::DGeomHelpers::EmbedParameters params = RDKit::DGeomHelpers::ETKDGv3;
-    params.randomSeed = kEmbeddingSeed;
-    params.numThreads = 1;
-    params.maxIterations = kEmbeddingAttempts;
-    int id = RDKit::DGeomHelpers::EmbedMolecule(withHs, params);
-    if (id < 0) {
-        // Cages and helicenes defeat the usual start; random starting coordinates
-        // with relaxed smoothing often still find a geometry.
-        params.useRandomCoords = true;
-        params.ignoreSmoothingFailures = true;
-        id = RDKit::DGeomHelpers::EmbedMolecule(withHs, params);
-    }
+    const int id = EmbedAbandonably(withHs);
     // addHs appends the hydrogens, so the molecule's own atoms keep their indices.
     return GraphOf(mol, id >= 0 ? &withHs.getConformer(id) : nullptr);
 }
@@ -319,13 +314,14 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
     RdkitLogCapture log;
     try {
         std::unique_ptr<RDKit::RWMol> mol;
+        // Read without sanitizing, which brings stereo perception along (see Sanitize).
         switch (format) {
         case MoleculeFormat::Sdf:
         case MoleculeFormat::Mol:
-            mol.reset(RDKit::MolBlockToMol(MolBlockOf(record), true, false, true));
+            mol.reset(RDKit::MolBlockToMol(MolBlockOf(record), false, false, true));
             break;
         case MoleculeFormat::Mol2:
-            mol.reset(RDKit::Mol2BlockToMol(record, true, false));
+            mol.reset(RDKit::Mol2BlockToMol(record, false, false));
             break;
         case MoleculeFormat::Smiles:
             mol = ParseSmiles(record);
@@ -340,9 +336,16 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
                 parsed.reason = "RDKit found no molecule in it";
             return parsed;
         }
+        Sanitize(*mol);
         if (format != MoleculeFormat::Smiles)
             return GraphOf(*mol, mol->getNumConformers() ? &mol->getConformer() : nullptr);
-        return embed3D ? Embedded(*mol) : GraphOf(*mol, nullptr);
+        if (!embed3D)
+            return GraphOf(*mol, nullptr);
+        // The embedding honours the SMILES's chirality and double-bond geometry.
+        RDKit::MolOps::assignStereochemistry(*mol, true, true, true);
+        return Embedded(*mol);
+    } catch (const ComputationCancelled&) {
+        throw;
     } catch (const Invar::Invariant& error) {
         // Some of RDKit's internal checks name only a variable ("idx"), not what is wrong.
         const std::string what = error.what();

@@ -17,6 +17,11 @@ inline constexpr const char* kCalculateSgiFirst = "CALCULATE SGI FIRST";
 inline constexpr const char* kMatrixNotStored = "Matrix %s is not in the matrix list";
 // A matrix code the Python module does not know.
 inline constexpr const char* kUnknownMatrixCode = "Unknown matrix code %s";
+// A matrix whose values are no longer finite numbers: none is made up.
+inline constexpr const char* kMatrixNotFinite =
+    "Matrix %s can not be computed: its values overflow a floating-point number";
+inline constexpr const char* kWalkCountsNotFinite =
+    "Matrix %s can not be computed: the walk counts overflow a floating-point number at step %d";
 // A molecule that ran out of the time a batch allowed it.
 inline constexpr const char* kMoleculeTimedOut = "molecule %s took longer than %s s and was skipped";
 

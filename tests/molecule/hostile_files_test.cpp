@@ -5,9 +5,11 @@
 
 #include "MoleculeTesting.h"
 #include "molecule/MoleculeFiles.h"
+#include "numeric/Progress.h"
 #include "support/RecordingReporter.h"
 
 #include <algorithm>
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -411,6 +413,51 @@ TEST(HostileFiles, MoleculeNamesOfFilesAreCleanedLikeTitles) {
         ASSERT_TRUE(molecule.LoadFromHIN(path)) << file;
         EXPECT_EQ(molecule.Name(), MoleculeNameOfFile(path)) << file;
     }
+}
+
+// Stops the computation once its time is up, as Ctrl+C or a time limit does.
+class CancelAfter final : public ProgressSink {
+public:
+    explicit CancelAfter(std::chrono::milliseconds delay)
+        : deadline_(std::chrono::steady_clock::now() + delay) {}
+    void Start(std::int64_t) override {}
+    void Step() override {}
+    void Done() override {}
+    bool CancelRequested() override { return std::chrono::steady_clock::now() >= deadline_; }
+
+private:
+    std::chrono::steady_clock::time_point deadline_;
+};
+
+// RDKit's embedding cannot be interrupted: a chain of 150 carbons took a minute and
+// a cancel was heard only at its end. Now reading stops at once; the embedding is
+// abandoned.
+TEST(HostileFiles, ACancelStopsAnEmbeddingAtOnce) {
+    const ElementDataDirScope data;
+    MoleculeRecord record;
+    record.number = 1;
+    CancelAfter sink(std::chrono::milliseconds(200));
+    const ProgressSinkScope scope(sink);
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_THROW(
+        ReadMoleculeRecord(std::string(300, 'C'), MoleculeFormat::Smiles, record, "chain.smi", "chain", {}),
+        ComputationCancelled);
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+// Stereo perception, which the graph does not need, ranked the atoms of a chain of
+// 5000 carbons for more than a minute before the molecule was read.
+TEST(HostileFiles, ALongChainIsReadWithoutStereoPerception) {
+    const ElementDataDirScope data;
+    MoleculeRecord record;
+    record.number = 1;
+    CancelAfter sink(std::chrono::seconds(30));
+    const ProgressSinkScope scope(sink);
+    const auto molecule = ReadMoleculeRecord(std::string(5000, 'C'), MoleculeFormat::Smiles, record,
+                                             "chain.smi", "chain", {.embed3D = false});
+    ASSERT_TRUE(molecule);
+    EXPECT_EQ(molecule->VertexCount(), 5000);
+    EXPECT_EQ(molecule->Bonds.size(), 4999u);
 }
 
 } // namespace
