@@ -267,17 +267,12 @@ std::optional<std::string> RecordFault(std::string_view text, MoleculeFormat for
     return std::nullopt;
 }
 
-std::string RecordForRdkit(std::string_view text, MoleculeFormat format) {
+std::string WithLfLineEnds(std::string_view text) {
     std::string result;
     result.reserve(text.size() + 1);
-    bool nameNext = false;
     for (const std::string_view line : SplitLines(text)) {
-        if (nameNext && TrimBlanks(line).empty())
-            result += "unnamed";
-        else
-            result += line;
+        result += line;
         result += '\n';
-        nameNext = format == MoleculeFormat::Mol2 && line.starts_with("@<TRIPOS>MOLECULE");
     }
     return result;
 }

@@ -4,6 +4,7 @@
 // property line as "basic_string::substr", a MOL2 bond to atom -1 crashes, and a
 // MOL2 counts line that disagrees with its sections silently drops bonds. These
 // checks find such faults first and say what is wrong and on which line of the file.
+// A MOL2 bond of a type RDKit does not know was dropped without a word too.
 
 #include "molecule/MoleculeFiles.h"
 
@@ -18,10 +19,9 @@ namespace grafida {
 // begins on firstLine); nothing when RDKit may read it.
 std::optional<std::string> RecordFault(std::string_view text, MoleculeFormat format, std::int64_t firstLine);
 
-// The record as RDKit is given it: line ends made LF (RDKit reads a CR-only file as
-// one line), and a MOL2 record's blank name line filled (RDKit skips blank lines
-// there and takes the counts line for the name).
-std::string RecordForRdkit(std::string_view text, MoleculeFormat format);
+// The record as RDKit is given it: every line ended by LF (RDKit reads a record of
+// CR line ends as one line).
+std::string WithLfLineEnds(std::string_view text);
 
 // A file that starts as UTF-16 text does (a byte-order mark, or ASCII letters each
 // followed or preceded by a NUL byte) holds no record a reader of ASCII and UTF-8

@@ -310,7 +310,7 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
         parsed.reason = std::move(*fault);
         return parsed;
     }
-    const std::string record = RecordForRdkit(text, format);
+    const std::string record = WithLfLineEnds(text);
     RdkitLogCapture log;
     try {
         std::unique_ptr<RDKit::RWMol> mol;

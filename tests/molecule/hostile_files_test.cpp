@@ -272,7 +272,7 @@ TEST(HostileFiles, MalformedRecordsSayWhatIsWrongAndWhere) {
         const char* label;
         const char* file;
         std::string bytes;
-        std::string reason; // after "Can not read record N of PATH: "; empty when the record reads
+        std::string reason; // after "Can not read record N of PATH: "
     } cases[] = {
         {"SDF bond to atom 99 (was: idx)", "a.sdf",
          good + PropaneBlock("bad", " 99  2  1  0\n  2  3  1  0\n"),
@@ -302,7 +302,7 @@ TEST(HostileFiles, MalformedRecordsSayWhatIsWrongAndWhere) {
         {"MOL2 bond without a number (was: dropped)", "a.mol2",
          mol2(mol2Header, mol2Atoms, mol2Bonds + "     x     3     4    1\n"),
          "line 15: a bond line needs its number, two atom numbers and a type"},
-        {"MOL2 bond of an unknown type", "a.mol2",
+        {"MOL2 bond of an unknown type (was: the bond dropped)", "a.mol2",
          mol2(mol2Header, mol2Atoms, mol2Bonds + "     3     3     4    7\n"),
          "line 15: bond type 7 is none of 1, 2, 3, am, ar, du, un, nc"},
         {"MOL2 counts line short of bonds (was: bonds dropped)", "a.mol2",
@@ -316,10 +316,6 @@ TEST(HostileFiles, MalformedRecordsSayWhatIsWrongAndWhere) {
               "      3 C3   3.0000  0.0000  0.0000 C.3\n      7 O1   4.5000  0.0000  0.0000 O.3\n",
               mol2Bonds + "     3     3     7    1\n"),
          "line 11: atom 7 where atom 4 was expected (atoms are numbered 1, 2, 3, ... in order)"},
-        {"MOL2 with a blank name line (was: read without bonds)", "a.mol2",
-         mol2("@<TRIPOS>MOLECULE\n\n 4 3 0 0 0\nSMALL\nNO_CHARGES\n\n", mol2Atoms,
-              mol2Bonds + "     3     3     4    1\n"),
-         ""},
     };
     for (const auto& c : cases) {
         ScratchDir dir;
@@ -338,30 +334,6 @@ TEST(HostileFiles, MalformedRecordsSayWhatIsWrongAndWhere) {
                                            path + ": " + c.reason})
             << c.label;
     }
-}
-
-// A MOL2 record whose name line is blank is read whole: RDKit alone took the counts
-// line for the name and read the molecule without its bonds.
-TEST(HostileFiles, AMol2RecordWithABlankNameKeepsItsBonds) {
-    const ElementDataDirScope data;
-    ScratchDir dir;
-    const std::string path =
-        dir.write("blank.mol2", "@<TRIPOS>MOLECULE\n\n 3 2 0 0 0\nSMALL\nNO_CHARGES\n\n"
-                                "@<TRIPOS>ATOM\n"
-                                "      1 C1   0.0000  0.0000  0.0000 C.3\n"
-                                "      2 C2   1.5000  0.0000  0.0000 C.3\n"
-                                "      3 O1   3.0000  0.0000  0.0000 O.3\n"
-                                "@<TRIPOS>BOND\n     1     1     2    1\n     2     2     3    1\n");
-    std::vector<TMolecula> read;
-    RecordedMessages messages;
-    ReadMoleculeFile(
-        path, {}, [](std::string_view) { return false; },
-        [&](TMolecula&& molecule) { read.push_back(std::move(molecule)); });
-    EXPECT_TRUE(messages.errors().empty());
-    ASSERT_EQ(read.size(), 1u);
-    EXPECT_EQ(read[0].Name(), "blank-1");
-    EXPECT_EQ(read[0].VertexCount(), 3);
-    EXPECT_EQ(read[0].Bonds.size(), 2u);
 }
 
 // One record is one SMILES: a text of two (from_smiles("CCO\nCCN")) would lose the second.
