@@ -331,14 +331,7 @@ std::string MoleculeNameOfTitle(std::string_view title) {
         }
         name += IsNameCharacter(c) ? static_cast<char>(c) : '-';
     }
-    if (name.size() > kLongestName) {
-        name.resize(kLongestName);
-        // Not in the middle of a UTF-8 letter.
-        while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
-            name.pop_back();
-        if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0)
-            name.pop_back();
-    }
+    CutUtf8(name, kLongestName);
     return name;
 }
 

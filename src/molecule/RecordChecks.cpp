@@ -27,17 +27,6 @@ private:
     std::int64_t firstLine_;
 };
 
-std::optional<int> FixedWidthInteger(std::string_view line, size_t column, size_t width) {
-    if (line.size() < column + width)
-        return std::nullopt;
-    const auto field = TrimBlanks(line.substr(column, width));
-    int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size())
-        return std::nullopt;
-    return value;
-}
-
 std::optional<long long> WholeNumber(std::string_view field) {
     long long value = 0;
     const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);

@@ -216,17 +216,6 @@ std::vector<std::string_view> LinesWithEnds(std::string_view text) {
     return lines;
 }
 
-std::optional<int> FixedWidthNumber(std::string_view line, size_t column, size_t width) {
-    if (line.size() < column + width)
-        return std::nullopt;
-    const auto field = TrimBlanks(line.substr(column, width));
-    int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size())
-        return std::nullopt;
-    return value;
-}
-
 // The mol block of an SDF record: up to "M  END" (the data items after it are not
 // RDKit's business). Bond types 5, 6 and 7 of a V2000 block (single or double,
 // single or aromatic, double or aromatic) are query types that some programs, Open
@@ -235,15 +224,15 @@ std::optional<int> FixedWidthNumber(std::string_view line, size_t column, size_t
 std::string MolBlockOf(std::string_view text) {
     const auto lines = LinesWithEnds(text);
     std::string block;
-    const auto atoms = lines.size() > 3 ? FixedWidthNumber(lines[3], 0, 3) : std::nullopt;
-    const auto bonds = lines.size() > 3 ? FixedWidthNumber(lines[3], 3, 3) : std::nullopt;
+    const auto atoms = lines.size() > 3 ? FixedWidthInteger(lines[3], 0, 3) : std::nullopt;
+    const auto bonds = lines.size() > 3 ? FixedWidthInteger(lines[3], 3, 3) : std::nullopt;
     const bool v2000 = lines.size() > 3 && lines[3].find("V2000") != std::string_view::npos;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string line(lines[i]);
         const bool inBondBlock = v2000 && atoms && bonds && i >= 4 + static_cast<size_t>(*atoms) &&
                                  i < 4 + static_cast<size_t>(*atoms) + static_cast<size_t>(*bonds);
         if (inBondBlock) {
-            const auto type = FixedWidthNumber(line, 6, 3);
+            const auto type = FixedWidthInteger(line, 6, 3);
             if (type && *type >= 5 && *type <= 7)
                 line.replace(6, 3, "  4");
         }

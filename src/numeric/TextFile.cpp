@@ -173,13 +173,7 @@ constexpr size_t kLongestFileName = 255;
 // the whole stays within kLongestFileName bytes.
 std::string TemporaryName(std::string name) {
     const size_t room = kLongestFileName - 1 - kTemporaryTag.size() - kRandomPart - kTemporaryEnd.size();
-    if (name.size() > room) {
-        name.resize(room);
-        while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
-            name.pop_back();
-        if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0)
-            name.pop_back();
-    }
+    CutUtf8(name, room);
     std::string temporary = ".";
     temporary.append(name).append(kTemporaryTag).append(kRandomPart, 'X').append(kTemporaryEnd);
     return temporary;
@@ -197,6 +191,16 @@ mode_t ModeFor(const std::filesystem::path& target, Links links) {
 }
 
 } // namespace
+
+void CutUtf8(std::string& text, std::size_t bytes) {
+    if (text.size() <= bytes)
+        return;
+    text.resize(bytes);
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+        text.pop_back();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0)
+        text.pop_back();
+}
 
 bool WriteFileAtomically(const std::string& path, std::string_view content, Links links) {
     const std::filesystem::path target(links == Links::Follow ? ResolveTarget(path) : path);

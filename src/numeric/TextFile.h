@@ -53,6 +53,10 @@ FileContent ReadWholeFile(const std::string& path);
 // and classic Mac OS). A last line without an end is kept; an empty text has no lines.
 std::vector<std::string_view> SplitLines(std::string_view text);
 
+// Cuts text to at most bytes, leaving no part of a UTF-8 letter at its end (the
+// last letter before the cut goes too when the cut falls just after it).
+void CutUtf8(std::string& text, std::size_t bytes);
+
 // How an atomic write treats a path that is a symbolic link.
 enum class Links {
     // The file the link names is replaced and the link kept (saving a file the user
