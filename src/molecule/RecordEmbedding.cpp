@@ -2,6 +2,7 @@
 
 #include "numeric/Progress.h"
 
+#include <GraphMol/Conformer.h>
 #include <GraphMol/DistGeomHelpers/Embedder.h>
 #include <GraphMol/RWMol.h>
 #include <atomic>
@@ -124,9 +125,12 @@ int EmbedAbandonably(RDKit::RWMol& withHs) {
         }
         wait.lock();
     }
-    if (embedding->id >= 0)
-        withHs = std::move(embedding->withHs);
-    return embedding->id;
+    if (embedding->id < 0)
+        return -1;
+    // The conformer alone comes back: assigning the whole molecule would leak the
+    // atoms it replaces (RDKit's move assignment does not free them).
+    auto conformer = std::make_unique<RDKit::Conformer>(embedding->withHs.getConformer(embedding->id));
+    return static_cast<int>(withHs.addConformer(conformer.release(), true));
 }
 
 } // namespace grafida
