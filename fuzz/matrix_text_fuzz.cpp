@@ -3,7 +3,7 @@
 
 #include "FuzzSupport.h"
 #include "numeric/MatrixText.h"
-#include "workspace/EigenvaluesCommand.h"
+#include "workspace/commands/EigenvaluesCommand.h"
 
 using namespace grafida;
 

@@ -2,7 +2,7 @@
 // settings read keeps them readable as the same settings.
 
 #include "FuzzSupport.h"
-#include "workspace/SettingsFile.h"
+#include "workspace/settings/SettingsFile.h"
 
 #include <cstdlib>
 

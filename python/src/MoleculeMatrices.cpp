@@ -1,13 +1,14 @@
 #include "MoleculeMatrices.h"
 
-#include "numeric/Messages.h"
+#include "Messages.h"
 #include "numeric/Reporter.h"
 #include "topology/BasicMatrices.h"
 #include "topology/CombinatorialMatrix.h"
 #include "topology/LayerMatrix.h"
+#include "topology/Messages.h"
 #include "topology/ShellMatrix.h"
 #include "topology/WalkMatrix.h"
-#include "workspace/LayerCommands.h"
+#include "workspace/commands/LayerCommands.h"
 
 #include <algorithm>
 #include <cmath>
@@ -27,7 +28,7 @@ std::optional<BasicMatrix> BasicOfCode(const std::string& code) {
 std::optional<TFLOATARRAY> Basic(const TMolecula& molecule, const std::string& code) {
     const auto which = BasicOfCode(code);
     if (!which) {
-        ShowError(messages::kUnknownMatrixCode, code);
+        ShowError(python_messages::kUnknownMatrixCode, code);
         return std::nullopt;
     }
     BasicMatrixSelection selection{};
@@ -51,7 +52,7 @@ std::optional<TFLOATVEC> StoredProperty(const TMolecula& molecule, const std::st
                                         const char* user) {
     const TAtomProperty* found = molecule.Properties.FindByName(name);
     if (!found) {
-        ShowError(messages::kNeeds, user, name);
+        ShowError(topology_messages::kNeeds, user, name);
         return std::nullopt;
     }
     return TFLOATVEC(name, found->Values);
@@ -85,7 +86,7 @@ std::optional<TFLOATARRAY> WMatrix(const TMolecula& molecule, const MatrixOption
     std::uint16_t overflowStep = 0;
     auto w = CalcWMatrix(&*m, options.steps, property, &overflowStep);
     if (w && overflowStep > 0) {
-        ShowError(messages::kWalkCountsNotFinite, w->Name(), static_cast<int>(overflowStep));
+        ShowError(python_messages::kWalkCountsNotFinite, w->Name(), static_cast<int>(overflowStep));
         return std::nullopt;
     }
     return w;
@@ -155,7 +156,7 @@ std::optional<TFLOATARRAY> MoleculeMatrix(const TMolecula& molecule, const std::
         const double* cells = matrix->RowData(1);
         if (!std::all_of(cells, cells + matrix->Rows() * matrix->Cols(),
                          [](double value) { return std::isfinite(value); })) {
-            ShowError(messages::kMatrixNotFinite, matrix->Name());
+            ShowError(python_messages::kMatrixNotFinite, matrix->Name());
             return std::nullopt;
         }
     }

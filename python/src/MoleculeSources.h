@@ -5,7 +5,7 @@
 
 #include "molecule/Molecula.h"
 #include "molecule/MoleculeFiles.h"
-#include "workspace/MoleculeInputs.h"
+#include "workspace/files/MoleculeInputs.h"
 
 #include <optional>
 #include <string>

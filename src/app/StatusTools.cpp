@@ -1,6 +1,6 @@
 #include "app/StatusTools.h"
 
-#include "workspace/ToolPrograms.h"
+#include "workspace/launching/ToolPrograms.h"
 
 #include <QHBoxLayout>
 #include <QIcon>

@@ -1,6 +1,6 @@
 #include "app/TFWalkOpt.h"
 
-#include "workspace/WalkOptions.h"
+#include "workspace/commands/WalkOptions.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>

@@ -2,7 +2,7 @@
 // "Walk operator options": three lists of matrix names, M1, M2 and M3, composed from
 // the base matrix names, handed back as one block of text lines.
 
-#include "workspace/Workspace.h"
+#include "workspace/stores/Workspace.h"
 
 #include <QDialog>
 #include <QListWidget>

@@ -4,7 +4,7 @@
 // matrices. The caption carries the modified mark.
 
 #include "numeric/TextTarget.h"
-#include "workspace/Workspace.h"
+#include "workspace/stores/Workspace.h"
 
 #include <QPlainTextEdit>
 #include <QWidget>

@@ -1,7 +1,7 @@
 #include "app/TFormMolMng.h"
 
 #include "app/TFMain.h"
-#include "workspace/MoleculeViewer.h"
+#include "workspace/launching/MoleculeViewer.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -3,7 +3,7 @@
 // eigenvalue solver's limits and the working folder.
 
 #include "dlgpack/SelectAllRule.h"
-#include "workspace/Workspace.h"
+#include "workspace/stores/Workspace.h"
 
 #include <QDialog>
 

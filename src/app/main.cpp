@@ -5,7 +5,7 @@
 #include "app/TFMain.h"
 #include "app/TFormSplash.h"
 #include "numeric/Reporter.h"
-#include "workspace/Places.h"
+#include "workspace/settings/Places.h"
 
 #include <QApplication>
 #include <QDateTime>

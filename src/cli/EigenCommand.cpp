@@ -5,8 +5,8 @@
 #include "numeric/Contained.h"
 #include "numeric/MatrixText.h"
 #include "numeric/Reporter.h"
-#include "workspace/EigenvaluesCommand.h"
-#include "workspace/Settings.h"
+#include "workspace/commands/EigenvaluesCommand.h"
+#include "workspace/settings/Settings.h"
 
 #include <cstdio>
 

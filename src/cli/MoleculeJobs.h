@@ -7,7 +7,7 @@
 #include "cli/Arguments.h"
 #include "molecule/Molecula.h"
 #include "molecule/MoleculeFiles.h"
-#include "workspace/MoleculeInputs.h"
+#include "workspace/files/MoleculeInputs.h"
 
 #include <functional>
 #include <optional>

@@ -1,10 +1,10 @@
 // Reading HyperChem .HIN files into the hydrogen-depleted graph.
 
 #include "molecule/ElementData.h"
+#include "molecule/Messages.h"
 #include "molecule/Molecula.h"
 #include "molecule/RecordChecks.h"
 #include "molecule/TextFields.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
@@ -57,7 +57,7 @@ LineResult ParseAtomLine(std::string_view line, std::int32_t source, HinAtomLine
         return LineResult::Unreadable;
     // Neighbours are named by their atom numbers, which must count the atom lines.
     if (*number >= 1 && *number < source) {
-        fault = "atom number " + std::to_string(*number) + " is used a second time";
+        fault = FormatMessage(molecule_messages::kAtomNumberRepeated, static_cast<int>(*number));
         return LineResult::Explained;
     }
     if (*number != source)
@@ -85,8 +85,8 @@ LineResult ParseAtomLine(std::string_view line, std::int32_t source, HinAtomLine
         const TBondType type = BondTypeOfLetter(fields[f + 1]);
         // A bond the program has no type for could not be kept in the work file.
         if (type == TBondType::Unknown) {
-            fault = "the bond of atom " + std::to_string(source) + " to atom " + std::to_string(*neighbour) +
-                    " has the letter " + std::string(fields[f + 1]) + ", which is none of s, d, t, a";
+            fault = FormatMessage(molecule_messages::kUnknownBondLetter, static_cast<int>(source),
+                                  static_cast<int>(*neighbour), std::string(fields[f + 1]));
             return LineResult::Explained;
         }
         atom.neighbours.push_back({static_cast<std::int32_t>(*neighbour), type});
@@ -141,13 +141,13 @@ struct HinContent {
 HinContent ReadAtomLines(std::string_view text) {
     HinContent content;
     if (LooksLikeUtf16(text)) {
-        content.failure = messages::kHinUtf16;
+        content.failure = molecule_messages::kHinUtf16;
         return content;
     }
     if (const std::int64_t line = LineWithNul(text)) {
-        content.failure = messages::kHinFaultOnLine;
+        content.failure = molecule_messages::kHinFaultOnLine;
         content.faultLine = line;
-        content.fault = "a NUL byte, which no molecule file holds";
+        content.fault = molecule_messages::kNulByte;
         return content;
     }
     int molecules = 0;
@@ -156,7 +156,7 @@ HinContent ReadAtomLines(std::string_view text) {
         ++number;
         const auto first = FirstField(line);
         if (first == "mol" && ++molecules > 1) {
-            content.failure = messages::kSeveralMolecules;
+            content.failure = molecule_messages::kSeveralMolecules;
             return content;
         }
         if (first != "atom")
@@ -168,16 +168,16 @@ HinContent ReadAtomLines(std::string_view text) {
             content.atoms.push_back(std::move(atom));
             break;
         case LineResult::Explained:
-            content.failure = messages::kHinFaultOnLine;
+            content.failure = molecule_messages::kHinFaultOnLine;
             content.faultLine = number;
             return content;
         case LineResult::Unreadable:
-            content.failure = messages::kCannotReadHin;
+            content.failure = molecule_messages::kCannotReadHin;
             return content;
         }
     }
     if (content.atoms.size() > static_cast<size_t>(INT32_MAX))
-        content.failure = messages::kCannotReadHin;
+        content.failure = molecule_messages::kCannotReadHin;
     return content;
 }
 
@@ -186,7 +186,8 @@ HinContent ReadAtomLines(std::string_view text) {
 bool TMolecula::LoadFromHIN(const std::string& fileName) {
     const FileContent file = ReadWholeFile(fileName);
     if (file.status != ReadStatus::Ok) {
-        ShowError(file.notAFile ? messages::kHinNotAFile : messages::kCannotReadHin, fileName);
+        ShowError(file.notAFile ? molecule_messages::kHinNotAFile : molecule_messages::kCannotReadHin,
+                  fileName);
         return false;
     }
     return LoadFromHINText(file.bytes, fileName);
@@ -195,7 +196,7 @@ bool TMolecula::LoadFromHIN(const std::string& fileName) {
 bool TMolecula::LoadFromHINText(std::string_view text, const std::string& fileName) {
     const HinContent content = ReadAtomLines(text);
     if (content.failure && content.faultLine > 0) {
-        ShowError(content.failure, fileName, static_cast<long long>(content.faultLine), content.fault);
+        ShowError(content.failure, fileName, static_cast<int>(content.faultLine), content.fault);
         return false;
     }
     if (content.failure) {
@@ -210,7 +211,7 @@ bool TMolecula::LoadFromHINText(std::string_view text, const std::string& fileNa
         if (!lines[i].IsHydrogen())
             vertexOfSource[i + 1] = ++heavyCount;
     if (heavyCount == 0 || !NeighboursAreConsistent(lines)) {
-        ShowError(messages::kCannotReadHin, fileName);
+        ShowError(molecule_messages::kCannotReadHin, fileName);
         return false;
     }
     const auto masses = ElementDataFile::Load(ElementDataKind::Mass);

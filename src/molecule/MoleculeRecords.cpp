@@ -3,11 +3,11 @@
 // knows where records begin and end.
 
 #include "molecule/ElementData.h"
+#include "molecule/Messages.h"
 #include "molecule/MoleculeFiles.h"
 #include "molecule/RecordChecks.h"
 #include "molecule/RecordParser.h"
 #include "molecule/TextFields.h"
-#include "numeric/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
@@ -22,9 +22,9 @@ namespace grafida {
 
 namespace {
 
-using messages::kCannotReadRecord;
-using messages::kNoRecord;
-constexpr const char* kCannotReadFile = messages::kCannotReadMoleculeFile;
+using molecule_messages::kCannotReadRecord;
+using molecule_messages::kNoRecord;
+constexpr const char* kCannotReadFile = molecule_messages::kCannotReadMoleculeFile;
 
 // Names longer than this would make work and matrix file names too long to create.
 constexpr size_t kLongestName = 100;
@@ -218,7 +218,7 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
     InputFile in(path);
     if (in.Status() != ReadStatus::Ok) {
         if (in.NotAFile())
-            ShowError(messages::kMoleculeFileNotAFile, path);
+            ShowError(molecule_messages::kMoleculeFileNotAFile, path);
         else
             ShowError(kCannotReadFile, path);
         return false;
@@ -258,7 +258,7 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
         if (first) {
             first = false;
             if (LooksLikeUtf16(std::string_view(chunk.data(), got))) {
-                ShowError(messages::kMoleculeFileUtf16, path);
+                ShowError(molecule_messages::kMoleculeFileUtf16, path);
                 return false;
             }
             // A UTF-8 byte-order mark belongs to no record.
@@ -306,12 +306,12 @@ std::optional<std::string> ReadRecordText(const std::string& path, const Molecul
         return std::nullopt;
     InputFile in(path);
     if (in.Status() != ReadStatus::Ok) {
-        ShowError(in.NotAFile() ? messages::kMoleculeFileNotAFile : kCannotReadFile, path);
+        ShowError(in.NotAFile() ? molecule_messages::kMoleculeFileNotAFile : kCannotReadFile, path);
         return std::nullopt;
     }
     std::string text;
     if (!in.ReadAt(record.offset, record.length, text) || RecordChecksum(text) != record.checksum) {
-        ShowError(messages::kMoleculeFileChanged, path);
+        ShowError(molecule_messages::kMoleculeFileChanged, path);
         return std::nullopt;
     }
     return text;
@@ -363,7 +363,8 @@ std::optional<TMolecula> ReadMoleculeRecord(std::string_view text, MoleculeForma
         return std::nullopt;
     };
     if (record.tooLarge)
-        return fail("it is larger than " + std::to_string(kLargestRecordBytes >> 20) + " MB");
+        return fail(
+            FormatMessage(molecule_messages::kRecordTooLarge, static_cast<int>(kLargestRecordBytes >> 20)));
     ParsedRecord parsed = ParseRecord(text, format, options.embed3D, record.line);
     if (!parsed.molecule)
         return fail(parsed.reason);

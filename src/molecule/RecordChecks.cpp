@@ -1,6 +1,8 @@
 #include "molecule/RecordChecks.h"
 
+#include "molecule/Messages.h"
 #include "molecule/TextFields.h"
+#include "numeric/Error.h"
 #include "numeric/NumberText.h"
 #include "numeric/TextFile.h"
 
@@ -19,7 +21,7 @@ class Where {
 public:
     explicit Where(std::int64_t firstLine) : firstLine_(firstLine) {}
     std::string operator()(size_t index, const std::string& what) const {
-        return "line " + std::to_string(firstLine_ + static_cast<std::int64_t>(index)) + ": " + what;
+        return FormatMessage(molecule_messages::kFaultOnLine, static_cast<int>(Line(index)), what);
     }
     std::int64_t Line(size_t index) const { return firstLine_ + static_cast<std::int64_t>(index); }
 
@@ -42,13 +44,14 @@ public:
     std::optional<std::string> Check(size_t index, long long a, long long b) {
         for (const long long atom : {a, b})
             if (atom < 1 || atom > atoms_)
-                return where_(index, "the bond names atom " + std::to_string(atom) + ", but the record has " +
-                                         std::to_string(atoms_) + (atoms_ == 1 ? " atom" : " atoms"));
+                return where_(
+                    index, atoms_ == 1 ? FormatMessage(molecule_messages::kBondToMissingAtomOfOne, atom)
+                                       : FormatMessage(molecule_messages::kBondToMissingAtom, atom, atoms_));
         if (a == b)
-            return where_(index, "the bond joins atom " + std::to_string(a) + " to itself");
+            return where_(index, FormatMessage(molecule_messages::kSelfBond, a));
         if (!pairs_.insert({std::min(a, b), std::max(a, b)}).second)
-            return where_(index, "a second bond between atoms " + std::to_string(std::min(a, b)) + " and " +
-                                     std::to_string(std::max(a, b)));
+            return where_(index,
+                          FormatMessage(molecule_messages::kRepeatedBond, std::min(a, b), std::max(a, b)));
         return std::nullopt;
     }
 
@@ -89,15 +92,14 @@ std::optional<std::string> MolBlockFault(const std::vector<std::string_view>& li
             const std::string kind(line.substr(3, 3));
             const auto entries = FixedWidthInteger(line, 6, 3);
             if (!entries || *entries < 1)
-                return where(i, "the M  " + kind + " line should count its entries in columns 7 to 9");
+                return where(i, FormatMessage(molecule_messages::kAtomListUncounted, kind));
             if (line.size() < 9 + 8 * static_cast<size_t>(*entries))
-                return where(i, "the M  " + kind + " line gives fewer entries than the " +
-                                    std::to_string(*entries) + " it counts");
+                return where(i, FormatMessage(molecule_messages::kAtomListShort, kind, *entries));
             for (int k = 0; k < *entries; ++k) {
                 const auto atom = FixedWidthInteger(line, 9 + 8 * static_cast<size_t>(k), 4);
                 if (atom && (*atom < 1 || *atom > *atoms))
-                    return where(i, "the M  " + kind + " line names atom " + std::to_string(*atom) +
-                                        ", but the record has " + std::to_string(*atoms) + " atoms");
+                    return where(i,
+                                 FormatMessage(molecule_messages::kAtomListMissingAtom, kind, *atom, *atoms));
             }
         }
     }
@@ -117,7 +119,7 @@ std::optional<std::string> MolBlockFault(const std::vector<std::string_view>& li
         else if (line.starts_with('>'))
             inItem = true;
         else if (!inItem && line != "$$$$")
-            return where(i, "another molecule begins here, without the $$$$ line that ends the one before");
+            return where(i, molecule_messages::kMissingEndOfRecord);
     }
     return std::nullopt;
 }
@@ -140,13 +142,12 @@ std::optional<std::string> Mol2Fault(const std::vector<std::string_view>& lines,
     while (molecule < lines.size() && !lines[molecule].starts_with("@<TRIPOS>MOLECULE"))
         ++molecule;
     if (molecule + 2 >= lines.size())
-        return where(std::min(molecule, lines.size()), "the record ends before its counts line");
+        return where(std::min(molecule, lines.size()), molecule_messages::kMol2NoCountsLine);
     const auto counts = SplitFields(lines[molecule + 2]);
     const auto atoms = counts.empty() ? std::nullopt : WholeNumber(counts[0]);
     const auto bonds = counts.size() < 2 ? std::optional<long long>(0) : WholeNumber(counts[1]);
     if (!atoms || !bonds || *atoms < 1 || *bonds < 0)
-        return where(molecule + 2, "the counts line should begin with the number of atoms (at least 1) "
-                                   "and of bonds");
+        return where(molecule + 2, molecule_messages::kMol2BadCountsLine);
     std::optional<size_t> atomSection, bondSection;
     for (size_t i = molecule + 3; i < lines.size(); ++i) {
         if (lines[i].starts_with("@<TRIPOS>ATOM") && !atomSection)
@@ -155,7 +156,7 @@ std::optional<std::string> Mol2Fault(const std::vector<std::string_view>& lines,
             bondSection = i;
     }
     if (!atomSection)
-        return where(molecule, "the record has no @<TRIPOS>ATOM section");
+        return where(molecule, molecule_messages::kMol2NoAtomSection);
     long long atomCount = 0;
     for (size_t i = *atomSection + 1; i < SectionEnd(lines, *atomSection); ++i) {
         const auto fields = SplitFields(lines[i]);
@@ -163,21 +164,20 @@ std::optional<std::string> Mol2Fault(const std::vector<std::string_view>& lines,
             continue;
         const long long expected = atomCount + 1;
         if (fields.size() < 6)
-            return where(i, "an atom line needs its number, name, x, y, z and type");
+            return where(i, molecule_messages::kMol2ShortAtomLine);
         if (WholeNumber(fields[0]) != expected)
-            return where(i, "atom " + std::string(fields[0]) + " where atom " + std::to_string(expected) +
-                                " was expected (atoms are numbered 1, 2, 3, ... in order)");
+            return where(
+                i, FormatMessage(molecule_messages::kMol2AtomOutOfOrder, std::string(fields[0]), expected));
         for (size_t f = 2; f <= 4; ++f)
             if (!ParseNumber(fields[f]))
-                return where(i, "coordinate " + std::string(fields[f]) + " of atom " +
-                                    std::to_string(expected) + " is not a number");
+                return where(i, FormatMessage(molecule_messages::kMol2BadCoordinate, std::string(fields[f]),
+                                              expected));
         ++atomCount;
     }
     if (atomCount != *atoms)
-        return where(molecule + 2, "the counts line gives " + std::to_string(*atoms) +
-                                       " atoms, the @<TRIPOS>ATOM section (line " +
-                                       std::to_string(where.Line(*atomSection)) + ") holds " +
-                                       std::to_string(atomCount));
+        return where(molecule + 2,
+                     FormatMessage(molecule_messages::kMol2AtomCount, *atoms,
+                                   static_cast<long long>(where.Line(*atomSection)), atomCount));
     long long bondCount = 0;
     if (bondSection) {
         BondChecker checker(atomCount, where);
@@ -189,21 +189,22 @@ std::optional<std::string> Mol2Fault(const std::vector<std::string_view>& lines,
             const auto a = fields.size() >= 4 ? WholeNumber(fields[1]) : std::nullopt;
             const auto b = fields.size() >= 4 ? WholeNumber(fields[2]) : std::nullopt;
             if (!id || !a || !b)
-                return where(i, "a bond line needs its number, two atom numbers and a type");
+                return where(i, molecule_messages::kMol2ShortBondLine);
             if (auto fault = checker.Check(i, *a, *b))
                 return fault;
             if (!IsTriposBondType(fields[3]))
-                return where(i, "bond type " + std::string(fields[3]) +
-                                    " is none of 1, 2, 3, am, ar, du, un, nc");
+                return where(i,
+                             FormatMessage(molecule_messages::kMol2UnknownBondType, std::string(fields[3])));
             ++bondCount;
         }
     }
-    if (bondCount != *bonds)
-        return where(molecule + 2, "the counts line gives " + std::to_string(*bonds) +
-                                       " bonds, the record holds " + std::to_string(bondCount) +
-                                       (bondSection ? " (@<TRIPOS>BOND section, line " +
-                                                          std::to_string(where.Line(*bondSection)) + ")"
-                                                    : std::string(" (it has no @<TRIPOS>BOND section)")));
+    if (bondCount != *bonds) {
+        if (!bondSection)
+            return where(molecule + 2,
+                         FormatMessage(molecule_messages::kMol2BondCountNoSection, *bonds, bondCount));
+        return where(molecule + 2, FormatMessage(molecule_messages::kMol2BondCount, *bonds, bondCount,
+                                                 static_cast<long long>(where.Line(*bondSection))));
+    }
     return std::nullopt;
 }
 
@@ -230,7 +231,7 @@ std::int64_t LineWithNul(std::string_view text) {
 std::optional<std::string> RecordFault(std::string_view text, MoleculeFormat format, std::int64_t firstLine) {
     const Where where(firstLine);
     if (const std::int64_t line = LineWithNul(text))
-        return where(static_cast<size_t>(line - 1), "a NUL byte, which no molecule file holds");
+        return where(static_cast<size_t>(line - 1), molecule_messages::kNulByte);
     const auto lines = SplitLines(text);
     switch (format) {
     case MoleculeFormat::Sdf:
@@ -245,7 +246,7 @@ std::optional<std::string> RecordFault(std::string_view text, MoleculeFormat for
             if (TrimBlanks(lines[i]).empty())
                 continue;
             if (seen)
-                return where(i, "a second SMILES, where a record holds one");
+                return where(i, molecule_messages::kSecondSmiles);
             seen = true;
         }
         return std::nullopt;

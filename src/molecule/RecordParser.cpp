@@ -4,9 +4,11 @@
 
 #include "molecule/RecordParser.h"
 
+#include "molecule/Messages.h"
 #include "molecule/RecordChecks.h"
 #include "molecule/RecordEmbedding.h"
 #include "molecule/TextFields.h"
+#include "numeric/Error.h"
 #include "numeric/Progress.h"
 
 #include <GraphMol/FileParsers/FileParsers.h>
@@ -143,7 +145,7 @@ ParsedRecord GraphOf(const RDKit::ROMol& mol, const RDKit::Conformer* conformer)
         if (mol.getAtomWithIdx(i)->getAtomicNum() != 1)
             vertexOf[i] = ++heavy;
     if (heavy == 0) {
-        parsed.reason = "it holds no atom other than hydrogen";
+        parsed.reason = molecule_messages::kOnlyHydrogens;
         return parsed;
     }
     std::vector<std::vector<Neighbour>> neighbours(static_cast<size_t>(heavy) + 1);
@@ -156,11 +158,11 @@ ParsedRecord GraphOf(const RDKit::ROMol& mol, const RDKit::Conformer* conformer)
         if (v != 0 && w != 0) {
             const auto type = BondTypeOf(bond);
             if (!type) {
-                std::ostringstream reason;
-                reason << "the bond between atoms " << bond.getBeginAtomIdx() + 1 << " and "
-                       << bond.getEndAtomIdx() + 1 << " is of type " << bond.getBondType()
-                       << ", which is none of single, double, triple or aromatic";
-                parsed.reason = reason.str();
+                std::ostringstream bondType;
+                bondType << bond.getBondType();
+                parsed.reason = FormatMessage(molecule_messages::kUnsupportedBond,
+                                              static_cast<int>(bond.getBeginAtomIdx() + 1),
+                                              static_cast<int>(bond.getEndAtomIdx() + 1), bondType.str());
                 return parsed;
             }
             neighbours[static_cast<size_t>(v)].push_back({w, *type});
@@ -316,13 +318,13 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
             mol = ParseSmiles(record);
             break;
         case MoleculeFormat::Hin:
-            parsed.reason = "a .HIN file is not read as records";
+            parsed.reason = molecule_messages::kHinIsNoRecord;
             return parsed;
         }
         if (!mol) {
             parsed.reason = log.Text();
             if (parsed.reason.empty())
-                parsed.reason = "RDKit found no molecule in it";
+                parsed.reason = molecule_messages::kRdkitFoundNoMolecule;
             return parsed;
         }
         Sanitize(*mol);
@@ -340,9 +342,9 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
         const std::string what = error.what();
         parsed.reason = what.find(' ') != std::string::npos
                             ? what
-                            : "RDKit found it inconsistent (its check " + what + " failed)";
+                            : FormatMessage(molecule_messages::kRdkitCheckFailed, what);
     } catch (const std::out_of_range& error) {
-        parsed.reason = std::string("a line is shorter than its fields need (") + error.what() + ")";
+        parsed.reason = FormatMessage(molecule_messages::kLineTooShort, std::string(error.what()));
     } catch (const std::exception& error) {
         parsed.reason = error.what();
     } catch (...) {
@@ -350,7 +352,7 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
     }
     parsed.molecule.reset();
     if (parsed.reason.empty())
-        parsed.reason = "RDKit could not read it";
+        parsed.reason = molecule_messages::kRdkitCouldNotRead;
     if (format == MoleculeFormat::Sdf || format == MoleculeFormat::Mol)
         parsed.reason = WithFileLineNumbers(parsed.reason, firstLine);
     return parsed;

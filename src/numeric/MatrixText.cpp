@@ -77,8 +77,8 @@ void PrintFormatted(const TFLOATARRAY& matrix, TextTarget& target, std::span<con
         AppendSpaced(line, vector->Sum(), width, decimals);
         target.AddLine(std::move(line));
     }
-    target.AddLine("SUM = " + FormatFixed(total, width, decimals));
-    target.AddLine("1/2SUM = " + FormatFixed(total / 2, width, decimals));
+    target.AddLine(numeric_messages::kSumLine + FormatFixed(total, width, decimals));
+    target.AddLine(numeric_messages::kHalfSumLine + FormatFixed(total / 2, width, decimals));
 }
 
 bool SaveToFile(const TFLOATARRAY& matrix, const std::string& fileName, std::uint8_t width,
@@ -113,7 +113,7 @@ bool IsFormattedBlock(const std::vector<std::string_view>& lines, size_t next) {
     for (; next < lines.size(); ++next) {
         if (lines[next].find(kMatrixMarker) != std::string_view::npos)
             return false;
-        if (lines[next].starts_with("SUM = "))
+        if (lines[next].starts_with(numeric_messages::kSumLine))
             return true;
     }
     return false;
@@ -188,20 +188,20 @@ void LoadMatricesFromText(std::string_view text, const std::string& fileName, TC
     while (next < lines.size()) {
         if (lines[next++].find(kMatrixMarker) == std::string_view::npos)
             continue;
-        const auto lineNumber = [](size_t index) { return static_cast<long long>(index) + 1; };
+        const auto lineNumber = [](size_t index) { return static_cast<int>(index) + 1; };
         const size_t nameLine = next;
         std::optional<LongRow> longRow;
         auto matrix = ReadBlock(lines, text.size(), next, longRow);
         if (!matrix) {
-            ShowError(messages::kCannotReadMatrix, fileName);
+            ShowError(numeric_messages::kCannotReadMatrix, fileName);
             return;
         }
         const std::string name = matrix->Name();
         if (longRow)
-            ShowError(messages::kMatrixRowTooLong, name, lineNumber(longRow->line), fileName,
-                      static_cast<long long>(longRow->values), static_cast<long long>(matrix->Cols()));
+            ShowError(numeric_messages::kMatrixRowTooLong, name, lineNumber(longRow->line), fileName,
+                      static_cast<int>(longRow->values), static_cast<int>(matrix->Cols()));
         if (list.Add(std::move(matrix)) < 0)
-            ShowError(messages::kMatrixNameTaken, name, lineNumber(nameLine), fileName);
+            ShowError(numeric_messages::kMatrixNameTaken, name, lineNumber(nameLine), fileName);
     }
 }
 
@@ -210,7 +210,7 @@ int LoadMatrices(const std::string& fileName, TContainer& list) {
     if (file.status == ReadStatus::Missing)
         return -1;
     if (file.status == ReadStatus::Unreadable) {
-        ShowError(messages::kCannotReadMatrix, fileName);
+        ShowError(numeric_messages::kCannotReadMatrix, fileName);
         return 0;
     }
     LoadMatricesFromText(file.bytes, fileName, list);

@@ -5,7 +5,7 @@
 #include "support/RecordingReporter.h"
 #include "topology/BasicMatrices.h"
 #include "workspace/IndexTable.h"
-#include "workspace/Workspace.h"
+#include "workspace/stores/Workspace.h"
 
 #include <algorithm>
 #include <array>

@@ -5,7 +5,7 @@
 #include "support/RecordingReporter.h"
 #include "topology/Detour.h"
 #include "topology/Distance.h"
-#include "topology/PathSearch.h"
+#include "engine/PathSearch.h"
 
 namespace grafida {
 namespace {

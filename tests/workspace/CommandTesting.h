@@ -5,8 +5,8 @@
 #include "molecule/Molecula.h"
 #include "numeric/TextTarget.h"
 #include "support/RecordingReporter.h"
-#include "workspace/CommandResult.h"
-#include "workspace/Workspace.h"
+#include "workspace/commands/CommandResult.h"
+#include "workspace/stores/Workspace.h"
 
 #include <gtest/gtest.h>
 #include <memory>

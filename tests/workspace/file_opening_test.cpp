@@ -1,7 +1,7 @@
 // Opening molecule and matrix files: the Open command, drops and the command line.
 #include "molecule/ElementData.h"
 #include "support/RecordingReporter.h"
-#include "workspace/FileOpening.h"
+#include "workspace/files/FileOpening.h"
 
 #include <filesystem>
 #include <fstream>

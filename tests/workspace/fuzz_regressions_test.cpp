@@ -2,7 +2,7 @@
 // and read back unchanged.
 
 #include "support/RecordingReporter.h"
-#include "workspace/SettingsFile.h"
+#include "workspace/settings/SettingsFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "workspace/IniFile.h"
+#include "workspace/settings/IniFile.h"
 
 #include <gtest/gtest.h>
 

@@ -1,7 +1,7 @@
 #include "CommandTesting.h"
-#include "workspace/EigenvaluesCommand.h"
-#include "workspace/MatrixOperationCommands.h"
-#include "workspace/WalkCommands.h"
+#include "workspace/commands/EigenvaluesCommand.h"
+#include "workspace/commands/MatrixOperationCommands.h"
+#include "workspace/commands/WalkCommands.h"
 
 #include <clocale>
 

@@ -1,6 +1,6 @@
 // The matrix manager's commands over a small store, with expected values worked out by hand.
 #include "CommandTesting.h"
-#include "workspace/MatrixManagerCommands.h"
+#include "workspace/commands/MatrixManagerCommands.h"
 
 #include <filesystem>
 

@@ -1,7 +1,7 @@
 // Finding the molecule viewer: the HyperChem key kept in the settings file, else an
 // installed viewer on PATH; and the argument lists the viewers are started with.
 #include "CommandTesting.h"
-#include "workspace/MoleculeViewer.h"
+#include "workspace/launching/MoleculeViewer.h"
 
 #include <filesystem>
 

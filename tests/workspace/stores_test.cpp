@@ -1,7 +1,7 @@
 #include "molecule/Molecula.h"
 #include "numeric/Error.h"
-#include "workspace/MatrixList.h"
-#include "workspace/MoleculeList.h"
+#include "workspace/stores/MatrixList.h"
+#include "workspace/stores/MoleculeList.h"
 
 #include <gtest/gtest.h>
 

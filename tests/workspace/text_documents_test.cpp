@@ -1,8 +1,8 @@
 // The text windows' file work, the tolerance text of the preferences and the tools.
 #include "support/RecordingReporter.h"
-#include "workspace/PreferencesText.h"
-#include "workspace/TextDocuments.h"
-#include "workspace/ToolPrograms.h"
+#include "workspace/files/TextDocuments.h"
+#include "workspace/launching/ToolPrograms.h"
+#include "workspace/settings/PreferencesText.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>

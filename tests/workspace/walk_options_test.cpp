@@ -1,6 +1,6 @@
 // The names that saved matrix files offer the walk options, and the block they hand back.
 #include "CommandTesting.h"
-#include "workspace/WalkOptions.h"
+#include "workspace/commands/WalkOptions.h"
 
 namespace grafida::testing {
 namespace {
