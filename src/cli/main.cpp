@@ -47,7 +47,9 @@ failed input). Any other file is read as .hin.
   --version      the program's version
 
 Exit status: 0 all went well, 1 some input failed (named on standard error; the
-others are still processed), 2 usage error.
+others are still processed) or the output could not be written, 2 usage error.
+SIGINT (Ctrl+C) or SIGTERM stops a run between two molecules, leaving whole rows
+and whole files, and ends the program by that signal.
 )";
 
 } // namespace
