@@ -359,7 +359,7 @@ std::optional<TMolecula> ReadMoleculeRecord(std::string_view text, MoleculeForma
                                             const MoleculeRecord& record, const std::string& path,
                                             const std::string& name, const MoleculeReadOptions& options) {
     const auto fail = [&](const std::string& reason) {
-        ShowError(kCannotReadRecord, static_cast<long long>(record.number), path, reason);
+        ShowError(kCannotReadRecord, static_cast<int>(record.number), path, reason);
         return std::nullopt;
     };
     if (record.tooLarge)
