@@ -46,7 +46,8 @@ def read(path: PathLike, *, with_3d: bool = True, jobs: Optional[int] = None) ->
     Records are named as grafida-cli names them. SMILES get a 3D embedding
     (fixed seed) unless with_3d is False; jobs threads read the records (None:
     one per core). Records that cannot be read are skipped with a
-    GrafidaWarning; a file that yields no molecule raises grafida.Error.
+    GrafidaWarning; a file that yields no molecule raises grafida.Error. Ctrl+C
+    stops the reading, the 3D embedding included (KeyboardInterrupt).
     """
     molecules, skipped = _grafida._read(os.fspath(path), with_3d, jobs)
     _warn(skipped)
@@ -56,7 +57,8 @@ def read(path: PathLike, *, with_3d: bool = True, jobs: Optional[int] = None) ->
 def from_smiles(smiles: str, name: Optional[str] = None, *, with_3d: bool = True) -> Molecule:
     """The molecule of one SMILES, named name, else by a title after a blank, else by the SMILES.
 
-    Raises grafida.Error with RDKit's reason when it cannot be read.
+    Raises grafida.Error with RDKit's reason when it cannot be read, and when the
+    text holds a second line (one SMILES per call; read() takes a file of them).
     """
     return _grafida._from_smiles(smiles, name, with_3d)
 
@@ -103,11 +105,13 @@ def indices(
     Same columns and values as ``grafida-cli indices``: columns names the
     indices (None: the CLI's default columns; "molecule" always comes first).
     Files are read as the CLI reads them. jobs threads compute (None: one per
-    core); timeout limits each molecule in seconds (checked where the computation
-    can stop; RDKit's 3D embedding runs to its end). Molecules that cannot be read
-    or run out of time are skipped with a GrafidaWarning; an index that cannot be
-    computed is left empty (NaN) with a warning. Numbers are float64, counts too.
-    with_3d=False is the CLI's --no-3d.
+    core); timeout limits each molecule in seconds (None or math.inf: no limit;
+    a negative number or NaN is a ValueError). Files that give no molecule
+    (missing, empty, unreadable, whatever their format) and molecules that cannot
+    be read or run out of time are skipped with a GrafidaWarning, as grafida-cli
+    names a failed input and goes on; an index that cannot be computed is left
+    empty (NaN) with a warning. Numbers are float64, counts too. with_3d=False is
+    the CLI's --no-3d.
     """
     names, rows, skipped = _grafida._index_rows(
         _items(molecules_or_paths), list(columns) if columns is not None else None, jobs, timeout, with_3d)

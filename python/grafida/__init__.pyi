@@ -91,4 +91,8 @@ def indices(
     *,
     with_3d: bool = True,
 ) -> pandas.DataFrame:
-    """The topological indices, one row per molecule, as grafida-cli indices gives them."""
+    """The topological indices, one row per molecule, as grafida-cli indices gives them.
+
+    Files and molecules that give no row are named in a GrafidaWarning; timeout
+    None or math.inf is no limit.
+    """

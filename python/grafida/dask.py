@@ -74,7 +74,8 @@ def indices(
     else:
         if isinstance(paths_or_bag, (str, os.PathLike)):
             paths_or_bag = [paths_or_bag]
-        inputs = _grafida._expand([os.fspath(path) for path in paths_or_bag])
+        inputs, skipped = _grafida._expand([os.fspath(path) for path in paths_or_bag])
+        _warn(skipped)
         size = max(1, int(partition_size))
         parts = [dask.delayed(_partition)(inputs[start:start + size], chosen, with_3d, meta)
                  for start in range(0, len(inputs), size)]

@@ -9,6 +9,7 @@
 #include "MoleculeMatrices.h"
 #include "MoleculeSources.h"
 #include "TaskThreads.h"
+#include "Text.h"
 #include "depiction/Drawing.h"
 #include "depiction/SvgWriter.h"
 #include "molecule/ElementData.h"
@@ -54,7 +55,7 @@ std::string BareSymbol(const std::string& symbol) {
 py::object CellObject(const IndexCell& cell) {
     struct {
         py::object operator()(std::monostate) const { return py::none(); }
-        py::object operator()(const std::string& text) const { return py::str(text); }
+        py::object operator()(const std::string& text) const { return TextOf(text); }
         py::object operator()(int count) const { return py::int_(count); }
         py::object operator()(double value) const { return py::float_(value); }
     } convert;
@@ -81,12 +82,12 @@ std::vector<IndexColumn> ColumnsOf(const IndexRequest& request) {
 py::tuple InputState(const MoleculeInput& input) {
     const MoleculeRecord record = input.record.value_or(MoleculeRecord{});
     return py::make_tuple(input.file, static_cast<int>(input.format), input.record.has_value(), record.number,
-                          record.offset, record.length, record.title, record.tooLarge, input.name,
-                          input.label);
+                          record.offset, record.length, py::bytes(record.title), record.tooLarge,
+                          py::bytes(input.name), py::bytes(input.label), record.checksum, record.line);
 }
 
 MoleculeInput InputOfState(const py::tuple& state) {
-    if (state.size() != 10)
+    if (state.size() != 12)
         throw Failure("not a molecule input");
     MoleculeInput input;
     input.file = state[0].cast<std::string>();
@@ -98,6 +99,8 @@ MoleculeInput InputOfState(const py::tuple& state) {
         record.length = state[5].cast<std::uint64_t>();
         record.title = state[6].cast<std::string>();
         record.tooLarge = state[7].cast<bool>();
+        record.checksum = state[10].cast<std::uint64_t>();
+        record.line = state[11].cast<std::int64_t>();
         input.record = record;
     }
     input.name = state[8].cast<std::string>();
@@ -125,7 +128,7 @@ py::tuple ReadFile(const std::string& path, bool with3D, std::optional<int> jobs
     }
     if (molecules.empty())
         throw Failure(JoinedMessages(all));
-    return py::make_tuple(molecules, warnings);
+    return py::make_tuple(molecules, TextsOf(warnings));
 }
 
 TMolecula FromSmiles(const std::string& smiles, const std::optional<std::string>& name, bool with3D) {
@@ -156,8 +159,10 @@ py::array_t<double> Matrix(const TMolecula& molecule, const std::string& code,
     return ToArray(*matrix);
 }
 
-// Molecules, inputs and paths (expanded here, in order) as sources of index rows.
-std::vector<IndexSource> SourcesOf(const py::list& items) {
+// Molecules, inputs and paths (expanded here, in order) as sources of index rows. A
+// file that gives no molecule is named in warnings, as a molecule that cannot be
+// read is: one rule for every format.
+std::vector<IndexSource> SourcesOf(const py::list& items, std::vector<std::string>& warnings) {
     std::vector<IndexSource> sources;
     FileExpander expander;
     for (const py::handle item : items) {
@@ -170,7 +175,7 @@ std::vector<IndexSource> SourcesOf(const py::list& items) {
             std::vector<MoleculeInput> inputs;
             {
                 py::gil_scoped_release released;
-                inputs = expander.Expand(path);
+                inputs = expander.Expand(path, warnings);
             }
             for (auto& input : inputs)
                 sources.emplace_back(std::move(input));
@@ -183,10 +188,15 @@ py::tuple IndexRows(const py::list& items, const std::optional<std::vector<std::
                     std::optional<int> jobs, std::optional<double> timeout, bool with3D) {
     if (timeout && !(*timeout > 0))
         throw py::value_error("timeout must be a positive number of seconds");
+    // An infinite time limit is none.
+    if (timeout && std::isinf(*timeout))
+        timeout.reset();
     const IndexRequest request = RequestOf(columns, with3D);
     ColumnsOf(request);
-    const std::vector<IndexSource> sources = SourcesOf(items);
+    std::vector<std::string> expansionWarnings;
+    const std::vector<IndexSource> sources = SourcesOf(items, expansionWarnings);
     IndexBatch batch = CalcIndexBatch(sources, request, JobsOf(jobs), timeout);
+    batch.warnings.insert(batch.warnings.begin(), expansionWarnings.begin(), expansionWarnings.end());
     py::list names, rows;
     for (const IndexColumn& column : batch.columns)
         names.append(column.name);
@@ -196,7 +206,7 @@ py::tuple IndexRows(const py::list& items, const std::optional<std::vector<std::
             cells.append(CellObject(cell));
         rows.append(cells);
     }
-    return py::make_tuple(names, rows, batch.warnings);
+    return py::make_tuple(names, rows, TextsOf(batch.warnings));
 }
 
 constexpr const char* kMatrixDoc = R"(A matrix of the molecule as a float64 array (atom i is row i).
@@ -221,7 +231,16 @@ using namespace grafida::python;
 
 PYBIND11_MODULE(_grafida, m) {
     m.doc() = "The compiled core of grafida; use the grafida package.";
-    py::register_exception<Failure>(m, "Error", PyExc_RuntimeError);
+    static py::handle errorType = py::register_exception<Failure>(m, "Error", PyExc_RuntimeError).ptr();
+    // The message may hold a name in another encoding than UTF-8 (see TextOf).
+    py::register_exception_translator([](std::exception_ptr thrown) {
+        try {
+            if (thrown)
+                std::rethrow_exception(thrown);
+        } catch (const Failure& failure) {
+            PyErr_SetObject(errorType.ptr(), TextOf(failure.what()).ptr());
+        }
+    });
 
     m.def("_set_data_dir", &SetElementDataDir, py::arg("folder"));
     m.def("_prepare_record_reading", [] {
@@ -230,12 +249,14 @@ PYBIND11_MODULE(_grafida, m) {
     });
 
     py::class_<MoleculeInput>(m, "_Input")
-        .def_property_readonly("name", [](const MoleculeInput& input) { return input.name; })
-        .def_property_readonly("label", [](const MoleculeInput& input) { return input.label; })
+        .def_property_readonly("name", [](const MoleculeInput& input) { return TextOf(input.name); })
+        .def_property_readonly("label", [](const MoleculeInput& input) { return TextOf(input.label); })
         .def(py::pickle(&InputState, &InputOfState));
 
     py::class_<TMolecula>(m, "Molecule", "A molecule as the program holds it: its hydrogen-depleted graph.")
-        .def_property_readonly("name", &TMolecula::Name, "The molecule's name, as the program names it.")
+        .def_property_readonly(
+            "name", [](const TMolecula& molecule) { return TextOf(molecule.Name()); },
+            "The molecule's name, as the program names it.")
         .def_property_readonly(
             "elements",
             [](const TMolecula& molecule) {
@@ -307,15 +328,15 @@ PYBIND11_MODULE(_grafida, m) {
         .def("_repr_svg_", [](const TMolecula& molecule) { return DrawingToSvg(MakeDrawing(molecule)); })
         .def("__repr__",
              [](const TMolecula& molecule) {
-                 return "<grafida.Molecule " + molecule.Name() + ", " +
-                        std::to_string(molecule.VertexCount()) + " atoms>";
+                 return TextOf("<grafida.Molecule " + molecule.Name() + ", " +
+                               std::to_string(molecule.VertexCount()) + " atoms>");
              })
         .def(py::pickle(
             [](const TMolecula& molecule) {
                 const auto text = molecule.SaveToText();
                 if (!text)
                     throw Failure("molecule " + molecule.Name() + " cannot be written");
-                return py::make_tuple(molecule.Name(), py::bytes(*text));
+                return py::make_tuple(py::bytes(molecule.Name()), py::bytes(*text));
             },
             [](const py::tuple& state) {
                 TMolecula molecule;
@@ -327,7 +348,11 @@ PYBIND11_MODULE(_grafida, m) {
 
     m.def("_read", &ReadFile, py::arg("path"), py::arg("with_3d"), py::arg("jobs"));
     m.def("_from_smiles", &FromSmiles, py::arg("smiles"), py::arg("name"), py::arg("with_3d"));
-    m.def("_expand", [](const std::vector<std::string>& paths) { return ExpandFiles(paths); });
+    m.def("_expand", [](const std::vector<std::string>& paths) {
+        std::vector<std::string> warnings;
+        std::vector<MoleculeInput> inputs = ExpandFiles(paths, warnings);
+        return py::make_tuple(inputs, TextsOf(warnings));
+    });
     m.def("_index_rows", &IndexRows, py::arg("items"), py::arg("columns"), py::arg("jobs"),
           py::arg("timeout"), py::arg("with_3d"));
     m.def(

@@ -11,6 +11,7 @@
 #include "workspace/commands/LayerCommands.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace grafida::python {
 
@@ -82,7 +83,13 @@ std::optional<TFLOATARRAY> WMatrix(const TMolecula& molecule, const MatrixOption
             return std::nullopt;
         property = std::move(*stored);
     }
-    return CalcWMatrix(&*m, options.steps, property);
+    std::uint16_t overflowStep = 0;
+    auto w = CalcWMatrix(&*m, options.steps, property, &overflowStep);
+    if (w && overflowStep > 0) {
+        ShowError(python_messages::kWalkCountsNotFinite, w->Name(), static_cast<int>(overflowStep));
+        return std::nullopt;
+    }
+    return w;
 }
 
 std::optional<TFLOATARRAY> WalkOperator(const TMolecula& molecule, const MatrixOptions& options) {
@@ -120,8 +127,10 @@ bool IsMatrixCode(const std::string& code) {
            code == kLayerMatrixCode || code == kShellMatrixCode || code == kCombinatorialCode;
 }
 
-std::optional<TFLOATARRAY> MoleculeMatrix(const TMolecula& molecule, const std::string& code,
-                                          const MatrixOptions& options) {
+namespace {
+
+std::optional<TFLOATARRAY> AnyMatrix(const TMolecula& molecule, const std::string& code,
+                                     const MatrixOptions& options) {
     if (code == kWMatrixCode)
         return WMatrix(molecule, options);
     if (code == kWalkOperatorCode)
@@ -135,6 +144,23 @@ std::optional<TFLOATARRAY> MoleculeMatrix(const TMolecula& molecule, const std::
         return m ? CombinatorialMatrix(&*m) : std::nullopt;
     }
     return Basic(molecule, code);
+}
+
+} // namespace
+
+std::optional<TFLOATARRAY> MoleculeMatrix(const TMolecula& molecule, const std::string& code,
+                                          const MatrixOptions& options) {
+    auto matrix = AnyMatrix(molecule, code, options);
+    // As an index that overflows is left empty, a matrix that does is no result.
+    if (matrix && matrix->Rows() > 0 && matrix->Cols() > 0) {
+        const double* cells = matrix->RowData(1);
+        if (!std::all_of(cells, cells + matrix->Rows() * matrix->Cols(),
+                         [](double value) { return std::isfinite(value); })) {
+            ShowError(python_messages::kMatrixNotFinite, matrix->Name());
+            return std::nullopt;
+        }
+    }
+    return matrix;
 }
 
 } // namespace grafida::python

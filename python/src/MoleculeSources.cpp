@@ -16,11 +16,33 @@ std::vector<MoleculeInput> FileExpander::Expand(const std::string& path) {
     return inputs;
 }
 
+std::vector<MoleculeInput> FileExpander::Expand(const std::string& path, std::vector<std::string>& warnings) {
+    std::vector<MoleculeInput> inputs;
+    std::vector<std::string> messages;
+    const bool read = expander_.Expand(path, inputs, messages);
+    for (const std::string& message : messages)
+        warnings.push_back(path + ": " + message);
+    if (!read)
+        inputs.clear();
+    return inputs;
+}
+
 std::vector<MoleculeInput> ExpandFiles(const std::vector<std::string>& paths) {
     FileExpander expander;
     std::vector<MoleculeInput> inputs;
     for (const std::string& path : paths) {
         auto more = expander.Expand(path);
+        std::move(more.begin(), more.end(), std::back_inserter(inputs));
+    }
+    return inputs;
+}
+
+std::vector<MoleculeInput> ExpandFiles(const std::vector<std::string>& paths,
+                                       std::vector<std::string>& warnings) {
+    FileExpander expander;
+    std::vector<MoleculeInput> inputs;
+    for (const std::string& path : paths) {
+        auto more = expander.Expand(path, warnings);
         std::move(more.begin(), more.end(), std::back_inserter(inputs));
     }
     return inputs;

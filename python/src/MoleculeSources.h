@@ -20,12 +20,18 @@ public:
     // Raises Failure with the reader's message for a file of records that cannot be
     // read or holds no molecule.
     std::vector<MoleculeInput> Expand(const std::string& path);
+    // The same, but such a file is named in warnings ("PATH: message") and gives
+    // no molecule, as grafida-cli names a failed input and goes on.
+    std::vector<MoleculeInput> Expand(const std::string& path, std::vector<std::string>& warnings);
 
 private:
     MoleculeFileExpander expander_;
 };
 
 std::vector<MoleculeInput> ExpandFiles(const std::vector<std::string>& paths);
+// The same, naming the files that give no molecule in warnings instead of raising.
+std::vector<MoleculeInput> ExpandFiles(const std::vector<std::string>& paths,
+                                       std::vector<std::string>& warnings);
 
 // What a molecule keeps of its reading.
 enum class Keep {

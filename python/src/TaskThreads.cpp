@@ -75,8 +75,11 @@ std::vector<TaskOutcome> RunTasks(std::size_t count, int jobs, std::optional<dou
     std::vector<TaskOutcome> outcomes(count);
     if (count == 0)
         return outcomes;
+    // A limit beyond a clock's range (about 292 years) is no limit: converting it
+    // would overflow into a deadline already past.
+    constexpr double kLongestLimit = 1e9;
     std::optional<Clock::duration> timeout;
-    if (timeoutSeconds)
+    if (timeoutSeconds && *timeoutSeconds < kLongestLimit)
         timeout = std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(*timeoutSeconds));
     const auto threads =
         static_cast<std::size_t>(std::clamp<long long>(jobs, 1, static_cast<long long>(count)));

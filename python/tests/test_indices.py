@@ -76,9 +76,7 @@ def test_ctrl_c_stops_a_computation():
     assert len(grafida.indices(SAMPLES[:1])) == 1
 
 
-def test_a_bad_file_raises_and_bad_records_warn(tmp_path):
-    with pytest.raises(grafida.Error, match="Can not read molecule file .*missing.sdf"):
-        grafida.indices([SAMPLES[0], tmp_path / "missing.sdf"])
+def test_bad_records_warn(tmp_path):
     mixed = tmp_path / "mixed.smi"
     mixed.write_text("CCO\nC1CC\n")
     with pytest.warns(grafida.GrafidaWarning, match="mixed.smi record 2: Can not read record 2"):

@@ -1,6 +1,7 @@
 // grafida-cli eigen: the Eigenvalues command's text for matrices of an .M file.
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 #include "numeric/Contained.h"
 #include "numeric/MatrixText.h"
 #include "numeric/Reporter.h"
@@ -69,10 +70,11 @@ int RunEigen(const std::vector<std::string>& words) {
     for (const TFLOATARRAY* matrix : chosen) {
         StringListTarget text;
         PrintEigenvalues(*matrix, settings, text);
+        std::string lines;
         for (const auto& line : text.lines)
-            std::printf("%s\n", line.c_str());
+            lines.append(line).append("\n");
+        WriteOutput(lines);
     }
-    std::fflush(stdout);
     return reporter.errors ? 1 : 0;
 }
 

@@ -2,6 +2,7 @@
 // the program's Indices command uses, so both write the same columns and numbers.
 #include "cli/Commands.h"
 #include "cli/MoleculeJobs.h"
+#include "cli/StandardOutput.h"
 #include "numeric/Error.h"
 #include "workspace/IndexTable.h"
 
@@ -61,8 +62,7 @@ int RunIndices(const std::vector<std::string>& words) {
     if (files.empty())
         throw UsageError("indices needs at least one molecule file");
 
-    std::printf("%s\n", IndexCsvHeader(columns).c_str());
-    std::fflush(stdout);
+    WriteOutput(IndexCsvHeader(columns) + "\n");
 
     int failed = 0;
     const std::vector<MoleculeInput> inputs = ExpandMoleculeFiles(files, failed);
@@ -78,7 +78,7 @@ int RunIndices(const std::vector<std::string>& words) {
         },
         [](std::size_t, const std::string& output) {
             const size_t rowEnd = output.find('\n') + 1;
-            std::fwrite(output.data(), 1, rowEnd, stdout);
+            WriteOutput(std::string_view(output).substr(0, rowEnd));
             size_t start = rowEnd;
             while (start < output.size()) {
                 const size_t end = output.find('\n', start);
@@ -87,7 +87,6 @@ int RunIndices(const std::vector<std::string>& words) {
             }
             return true;
         });
-    std::fflush(stdout);
     return failed ? 1 : status;
 }
 

@@ -1,6 +1,8 @@
 // grafida-cli matrices: the basic matrices of each molecule as matrix text.
 #include "cli/Commands.h"
+#include "cli/Interruption.h"
 #include "cli/MoleculeJobs.h"
+#include "cli/StandardOutput.h"
 #include "numeric/MatrixText.h"
 #include "numeric/TextFile.h"
 #include "topology/BasicMatrices.h"
@@ -104,17 +106,18 @@ int RunMatrices(const std::vector<std::string>& words) {
     const int runStatus =
         RunMoleculeTasks(runnable, batch, task, [&](std::size_t index, const std::string& text) {
             if (!out) {
-                std::fwrite(text.data(), 1, text.size(), stdout);
+                WriteOutput(text);
                 return true;
             }
             const std::string target = *out + "/" + runnable[index].name + ".M";
-            if (WriteFileAtomically(target, text))
+            if (WriteFileAtomically(target, text, Links::Replace))
                 return true;
+            if (PendingInterruption())
+                return false;
             std::fprintf(stderr, "grafida-cli: %s: cannot write %s\n", runnable[index].label.c_str(),
                          target.c_str());
             return false;
         });
-    std::fflush(stdout);
     return status ? status : runStatus;
 }
 

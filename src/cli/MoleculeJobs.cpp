@@ -1,5 +1,6 @@
 #include "cli/MoleculeJobs.h"
 
+#include "cli/Interruption.h"
 #include "cli/ParallelRunner.h"
 #include "cli/TerminalProgress.h"
 #include "numeric/CollectingReporter.h"
@@ -81,6 +82,7 @@ int RunMoleculeTasks(const std::vector<MoleculeInput>& inputs, const BatchOption
                      const std::function<bool(std::size_t index, const std::string& output)>& accept) {
     TerminalProgress progress(inputs.size(), !options.quiet && StderrIsTerminal());
     int status = 0;
+    std::size_t delivered = 0;
 
     RunOptions run;
     run.jobs = options.jobs;
@@ -103,9 +105,15 @@ int RunMoleculeTasks(const std::vector<MoleculeInput>& inputs, const BatchOption
             status = 1;
         } else if (!accept(index, result.output)) {
             status = 1;
+            // A file write given up for a stop request is not done.
+            if (PendingInterruption())
+                return;
         }
+        delivered = index + 1;
     };
-    RunTasks(
+    run.stopRequested = [] { return PendingInterruption() != 0; };
+    const InterruptionScope interruption;
+    const bool complete = RunTasks(
         inputs.size(),
         [&](std::size_t index, std::string& output, std::vector<std::string>& messages) {
             CollectingReporter reporter(messages);
@@ -113,6 +121,14 @@ int RunMoleculeTasks(const std::vector<MoleculeInput>& inputs, const BatchOption
             return task(inputs[index], output);
         },
         run);
+    if (!complete) {
+        const int signal = PendingInterruption();
+        progress.Clear();
+        std::fprintf(stderr,
+                     "grafida-cli: stopped by %s after %zu of %zu molecules; what was written is whole\n",
+                     InterruptionName(signal), delivered, inputs.size());
+        EndByInterruption(signal);
+    }
     return status;
 }
 

@@ -26,6 +26,9 @@ constexpr std::size_t kLargestChunk = 32;
 
 // Results waiting for an earlier one are held at most this far ahead of the
 // output, so memory stays flat however many inputs there are.
+// How long a wait for results may last before the runner asks whether to stop.
+constexpr int kStopCheckMs = 100;
+
 std::size_t ReorderWindow(int jobs) {
     return std::max<std::size_t>(1024, static_cast<std::size_t>(jobs) * kLargestChunk * 4);
 }
@@ -71,18 +74,25 @@ public:
         }
     }
 
-    void Run() {
+    bool Run() {
         while (delivered_ < count_) {
+            if (StopRequested())
+                return false;
             Assign();
             Deliver();
             if (slots_.empty())
                 continue;
             Wait();
+            if (StopRequested())
+                return false;
             Deliver();
         }
+        return true;
     }
 
 private:
+    bool StopRequested() const { return options_.stopRequested && options_.stopRequested(); }
+
     bool HasWork() const { return !retry_.empty() || next_ < std::min(count_, delivered_ + window_); }
 
     std::vector<std::size_t> NextChunk() {
@@ -152,6 +162,9 @@ private:
                 const int ms = static_cast<int>(std::clamp<long long>(left, 0, 1000));
                 wait = wait < 0 ? ms : std::min(wait, ms);
             }
+        // A stop asked for just before the poll began must not wait for a slow task.
+        if (options_.stopRequested)
+            wait = wait < 0 ? kStopCheckMs : std::min(wait, kStopCheckMs);
         if (::poll(polls.data(), polls.size(), wait) < 0 && errno != EINTR)
             throw std::runtime_error(std::string("waiting for the workers failed: ") + std::strerror(errno));
 
@@ -297,9 +310,9 @@ private:
 
 } // namespace
 
-void RunTasks(std::size_t count, const Task& task, const RunOptions& options) {
+bool RunTasks(std::size_t count, const Task& task, const RunOptions& options) {
     Scheduler scheduler(count, task, options);
-    scheduler.Run();
+    return scheduler.Run();
 }
 
 } // namespace grafida::cli

@@ -32,8 +32,12 @@ struct RunOptions {
     std::function<void(std::size_t index, const TaskResult&)> onResult;
     // Called in the parent whenever a task finishes (any order), for progress.
     std::function<void()> onFinished;
+    // Asked in the parent between results (at least every tenth of a second); true
+    // ends the run early: nothing more is delivered and busy workers are killed.
+    std::function<bool()> stopRequested;
 };
 
-void RunTasks(std::size_t count, const Task& task, const RunOptions& options);
+// False when stopRequested ended the run before every result was delivered.
+bool RunTasks(std::size_t count, const Task& task, const RunOptions& options);
 
 } // namespace grafida::cli

@@ -1,5 +1,7 @@
 #include "cli/WorkerProcess.h"
 
+#include "cli/Interruption.h"
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -182,6 +184,7 @@ std::optional<WorkerHandle> StartWorker(const Task& task, const std::vector<int>
     std::fflush(nullptr);
     const pid_t pid = ::fork();
     if (pid == 0) {
+        LeaveInterruptionToParent();
         for (const int fd : otherFds)
             ::close(fd);
         ::close(chunks[1]);

@@ -1,6 +1,7 @@
 // grafida-cli: GRAFIDA's computations for batch work, without a display.
 #include "cli/Arguments.h"
 #include "cli/Commands.h"
+#include "cli/StandardOutput.h"
 
 #include <cstdio>
 #include <cstring>
@@ -52,7 +53,9 @@ failed input). Any other file is read as .hin.
   --version      the program's version
 
 Exit status: 0 all went well, 1 some input failed (named on standard error; the
-others are still processed), 2 usage error.
+others are still processed) or the output could not be written, 2 usage error.
+SIGINT (Ctrl+C) or SIGTERM stops a run between two molecules, leaving whole rows
+and whole files, and ends the program by that signal.
 )";
 
 } // namespace
@@ -65,20 +68,20 @@ int main(int argc, char** argv) {
     }
     const std::string command = words.front();
     words.erase(words.begin());
-    if (command == "--help" || command == "-h" || command == "help") {
-        std::fputs(kUsage, stdout);
-        return 0;
-    }
-    if (command == "--version") {
-        std::printf("grafida-cli %s\n", GRAFIDA_VERSION);
-        return 0;
-    }
-    for (const auto& word : words)
-        if (word == "--help" || word == "-h") {
-            std::fputs(kUsage, stdout);
+    try {
+        if (command == "--help" || command == "-h" || command == "help") {
+            grafida::cli::WriteOutput(kUsage);
             return 0;
         }
-    try {
+        if (command == "--version") {
+            grafida::cli::WriteOutput(std::string("grafida-cli ") + GRAFIDA_VERSION + "\n");
+            return 0;
+        }
+        for (const auto& word : words)
+            if (word == "--help" || word == "-h") {
+                grafida::cli::WriteOutput(kUsage);
+                return 0;
+            }
         if (command == "matrices")
             return grafida::cli::RunMatrices(words);
         if (command == "eigen")

@@ -3,6 +3,7 @@
 #include "molecule/ElementData.h"
 #include "molecule/Messages.h"
 #include "molecule/Molecula.h"
+#include "molecule/RecordChecks.h"
 #include "molecule/TextFields.h"
 #include "numeric/NumberText.h"
 #include "numeric/Progress.h"
@@ -38,27 +39,29 @@ struct HinAtomLine {
     bool IsHydrogen() const { return element == "H"; }
 };
 
-enum class LineResult { Ok, Unreadable, NewMolecule };
+// What is wrong with an atom line: Unreadable gets the plain message; Explained the
+// line and what is wrong there.
+enum class LineResult { Ok, Unreadable, Explained };
 
-// A bond letter is one lower-case letter; s, d, t and a are known, any other gives
-// the unknown type. Anything else is not a bond letter at all.
-std::optional<TBondType> BondTypeOfField(std::string_view field) {
-    if (field.size() != 1 || field[0] < 'a' || field[0] > 'z')
-        return std::nullopt;
-    return BondTypeOfLetter(field);
+// A bond letter is one lower-case letter. Anything else is not a bond letter at all.
+bool IsBondLetter(std::string_view field) {
+    return field.size() == 1 && field[0] >= 'a' && field[0] <= 'z';
 }
 
-LineResult ParseAtomLine(std::string_view line, std::int32_t source, HinAtomLine& atom) {
+LineResult ParseAtomLine(std::string_view line, std::int32_t source, HinAtomLine& atom, std::string& fault) {
     const auto fields = SplitFields(line);
     if (fields.size() < kFirstNeighbourField)
         return LineResult::Unreadable;
     const auto number = ParseInteger(fields[kNumberField]);
     if (!number)
         return LineResult::Unreadable;
-    // Neighbours are named by their atom numbers, which must count the atom lines;
-    // numbering that starts again at 1 begins another molecule.
+    // Neighbours are named by their atom numbers, which must count the atom lines.
+    if (*number >= 1 && *number < source) {
+        fault = FormatMessage(molecule_messages::kAtomNumberRepeated, static_cast<int>(*number));
+        return LineResult::Explained;
+    }
     if (*number != source)
-        return *number == 1 ? LineResult::NewMolecule : LineResult::Unreadable;
+        return LineResult::Unreadable;
     atom.element = fields[kElementField];
     atom.type = fields[kTypeField];
     const auto x = ParseNumber(fields[kXField]);
@@ -77,10 +80,16 @@ LineResult ParseAtomLine(std::string_view line, std::int32_t source, HinAtomLine
     atom.neighbours.reserve(static_cast<size_t>(*count));
     for (size_t f = kFirstNeighbourField; f < fields.size(); f += 2) {
         const auto neighbour = ParseInteger(fields[f]);
-        const auto type = BondTypeOfField(fields[f + 1]);
-        if (!neighbour || !type || *neighbour < 1 || *neighbour > INT32_MAX)
+        if (!neighbour || !IsBondLetter(fields[f + 1]) || *neighbour < 1 || *neighbour > INT32_MAX)
             return LineResult::Unreadable;
-        atom.neighbours.push_back({static_cast<std::int32_t>(*neighbour), *type});
+        const TBondType type = BondTypeOfLetter(fields[f + 1]);
+        // A bond the program has no type for could not be kept in the work file.
+        if (type == TBondType::Unknown) {
+            fault = FormatMessage(molecule_messages::kUnknownBondLetter, static_cast<int>(source),
+                                  static_cast<int>(*neighbour), std::string(fields[f + 1]));
+            return LineResult::Explained;
+        }
+        atom.neighbours.push_back({static_cast<std::int32_t>(*neighbour), type});
     }
     return LineResult::Ok;
 }
@@ -120,16 +129,31 @@ TElement ElementOfField(std::string_view field) {
     return unknown;
 }
 
-// The atom lines of one molecule, or the message to show.
+// The atom lines of one molecule, or the message to show (with the line and what is
+// wrong there when faultLine is set).
 struct HinContent {
     std::vector<HinAtomLine> atoms;
     const char* failure = nullptr;
+    std::int64_t faultLine = 0;
+    std::string fault;
 };
 
 HinContent ReadAtomLines(std::string_view text) {
     HinContent content;
+    if (LooksLikeUtf16(text)) {
+        content.failure = molecule_messages::kHinUtf16;
+        return content;
+    }
+    if (const std::int64_t line = LineWithNul(text)) {
+        content.failure = molecule_messages::kHinFaultOnLine;
+        content.faultLine = line;
+        content.fault = molecule_messages::kNulByte;
+        return content;
+    }
     int molecules = 0;
+    std::int64_t number = 0;
     for (const auto line : SplitLines(text)) {
+        ++number;
         const auto first = FirstField(line);
         if (first == "mol" && ++molecules > 1) {
             content.failure = molecule_messages::kSeveralMolecules;
@@ -138,12 +162,14 @@ HinContent ReadAtomLines(std::string_view text) {
         if (first != "atom")
             continue;
         HinAtomLine atom;
-        switch (ParseAtomLine(line, static_cast<std::int32_t>(content.atoms.size() + 1), atom)) {
+        switch (
+            ParseAtomLine(line, static_cast<std::int32_t>(content.atoms.size() + 1), atom, content.fault)) {
         case LineResult::Ok:
             content.atoms.push_back(std::move(atom));
             break;
-        case LineResult::NewMolecule:
-            content.failure = molecule_messages::kSeveralMolecules;
+        case LineResult::Explained:
+            content.failure = molecule_messages::kHinFaultOnLine;
+            content.faultLine = number;
             return content;
         case LineResult::Unreadable:
             content.failure = molecule_messages::kCannotReadHin;
@@ -160,7 +186,8 @@ HinContent ReadAtomLines(std::string_view text) {
 bool TMolecula::LoadFromHIN(const std::string& fileName) {
     const FileContent file = ReadWholeFile(fileName);
     if (file.status != ReadStatus::Ok) {
-        ShowError(molecule_messages::kCannotReadHin, fileName);
+        ShowError(file.notAFile ? molecule_messages::kHinNotAFile : molecule_messages::kCannotReadHin,
+                  fileName);
         return false;
     }
     return LoadFromHINText(file.bytes, fileName);
@@ -168,6 +195,10 @@ bool TMolecula::LoadFromHIN(const std::string& fileName) {
 
 bool TMolecula::LoadFromHINText(std::string_view text, const std::string& fileName) {
     const HinContent content = ReadAtomLines(text);
+    if (content.failure && content.faultLine > 0) {
+        ShowError(content.failure, fileName, static_cast<int>(content.faultLine), content.fault);
+        return false;
+    }
     if (content.failure) {
         ShowError(content.failure, fileName);
         return false;

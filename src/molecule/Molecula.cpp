@@ -1,8 +1,9 @@
 #include "molecule/Molecula.h"
 
+#include "molecule/MoleculeFiles.h"
+
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
 
 namespace grafida {
 
@@ -72,11 +73,20 @@ void TMolecula::Clear() {
 }
 
 std::string MoleculeNameOfFile(std::string_view fileName) {
-    const std::string name = std::filesystem::path(fileName).filename().string();
-    const size_t dot = name.find('.');
+    std::string_view name = fileName;
+    if (const size_t slash = name.find_last_of('/'); slash != std::string_view::npos)
+        name.remove_prefix(slash + 1);
+    const size_t start = name.find_first_not_of('.');
+    const bool hidden = start != 0;
+    name = start == std::string_view::npos ? std::string_view{} : name.substr(start);
+    // A hidden file named only by its extension has no name of its own.
+    if (hidden && name.find('.') == std::string_view::npos && IsMoleculeFile("." + std::string(name)))
+        name = {};
     // A file without an extension keeps its whole name rather than an empty one,
     // which would give the work file ".TOP" and matrices named "_AD".
-    return dot == std::string::npos ? name : name.substr(0, dot);
+    name = name.substr(0, name.find('.'));
+    std::string cleaned = MoleculeNameOfTitle(name);
+    return cleaned.empty() ? "molecule" : cleaned;
 }
 
 } // namespace grafida

@@ -158,8 +158,10 @@ private:
     std::string name_;
 };
 
-// The molecule name of a file: its name without the folder, cut before the first
-// "." (the whole name when it has none).
+// The molecule name of a file: its name without the folder and leading dots, cut
+// before the next "." (the whole name when it has none), made fit by the rule of
+// record titles (MoleculeNameOfTitle: no blanks, "_", control characters...). Never
+// empty: a file named only by its extension (".hin") gives "molecule".
 std::string MoleculeNameOfFile(std::string_view fileName);
 
 } // namespace grafida

@@ -31,22 +31,28 @@ inline constexpr std::uint64_t kLargestRecordBytes = 64ull << 20;
 // second field of the line), blanks trimmed.
 struct MoleculeRecord {
     std::int64_t number = 0; // 1-based, in file order
+    std::int64_t line = 1;   // the line of the file it begins on, 1-based
     std::uint64_t offset = 0;
     std::uint64_t length = 0;
     std::string title;
     bool tooLarge = false;
+    // A checksum of the record's bytes as they were found: a file replaced or
+    // rewritten since shows when the record is read again.
+    std::uint64_t checksum = 0;
 };
 
 // Goes once through a file of records, calling onRecord for each in file order with
 // the record's text (empty when the record is too large). A .HIN file is one
 // record. onRecord returns false to stop. False (after the message "Can not read
-// molecule file %s") when the file cannot be read.
+// molecule file %s", with the reason when it is not a regular file) when the file
+// cannot be read.
 bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
                          const std::function<bool(const MoleculeRecord&, std::string_view text)>& onRecord,
                          std::uint64_t largestRecord = kLargestRecordBytes);
 
-// The text of one record found by ScanMoleculeRecords; nothing when the file no
-// longer holds it.
+// The text of one record found by ScanMoleculeRecords; nothing, after saying why,
+// when the file cannot be read or no longer holds the record's bytes where they
+// were found (replaced or rewritten since: the text would be another molecule's).
 std::optional<std::string> ReadRecordText(const std::string& path, const MoleculeRecord& record);
 
 // What reading a record does beyond the file's content.

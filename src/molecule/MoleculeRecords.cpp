@@ -5,15 +5,16 @@
 #include "molecule/ElementData.h"
 #include "molecule/Messages.h"
 #include "molecule/MoleculeFiles.h"
+#include "molecule/RecordChecks.h"
 #include "molecule/RecordParser.h"
 #include "molecule/TextFields.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
+#include "numeric/TextFile.h"
 
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
-#include <fstream>
 #include <map>
 #include <vector>
 
@@ -42,6 +43,16 @@ std::string_view WithoutLineEnd(std::string_view line) {
     return line;
 }
 
+// FNV-1a over the bytes; hash carries on from the bytes before them.
+constexpr std::uint64_t kChecksumStart = 0xcbf29ce484222325ull;
+std::uint64_t RecordChecksum(std::string_view bytes, std::uint64_t hash = kChecksumStart) {
+    for (const char c : bytes) {
+        hash ^= static_cast<unsigned char>(c);
+        hash *= 0x100000001b3ull;
+    }
+    return hash;
+}
+
 bool IsBlankLine(std::string_view line) {
     return TrimBlanks(WithoutLineEnd(line)).empty();
 }
@@ -58,10 +69,12 @@ public:
     bool Stopped() const { return stopped_; }
 
     // line holds the line's bytes with its end, cut when the line is longer than a
-    // record may be; length is its full length in the file.
-    void Line(std::string_view line, std::uint64_t offset, std::uint64_t length) {
+    // record may be; length is its full length in the file; number counts the
+    // file's lines from 1.
+    void Line(std::string_view line, std::uint64_t offset, std::uint64_t length, std::int64_t number) {
         if (stopped_)
             return;
+        lineNumber_ = number;
         switch (format_) {
         case MoleculeFormat::Hin:
             if (!open_)
@@ -128,7 +141,9 @@ private:
         record_ = MoleculeRecord{};
         record_.number = next_++;
         record_.offset = offset;
+        record_.line = lineNumber_;
         record_.title = title;
+        record_.checksum = kChecksumStart;
         text_.clear();
     }
 
@@ -143,6 +158,7 @@ private:
             return;
         }
         text_.append(line);
+        record_.checksum = RecordChecksum(line, record_.checksum);
     }
 
     void Finish() {
@@ -158,6 +174,7 @@ private:
     MoleculeRecord record_;
     std::string text_;
     std::int64_t next_ = 1;
+    std::int64_t lineNumber_ = 1;
     bool open_ = false;
     bool hasContent_ = false;
     bool titleNext_ = false;
@@ -198,9 +215,12 @@ bool IsMoleculeFile(std::string_view path) {
 bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
                          const std::function<bool(const MoleculeRecord&, std::string_view text)>& onRecord,
                          std::uint64_t largestRecord) {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        ShowError(kCannotReadFile, path);
+    InputFile in(path);
+    if (in.Status() != ReadStatus::Ok) {
+        if (in.NotAFile())
+            ShowError(molecule_messages::kMoleculeFileNotAFile, path);
+        else
+            ShowError(kCannotReadFile, path);
         return false;
     }
     RecordScanner scanner(format, largestRecord, onRecord);
@@ -208,6 +228,7 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
     std::string line;
     std::uint64_t lineStart = 0;
     std::uint64_t lineLength = 0;
+    std::int64_t lineNumber = 1;
     // A line is kept only as far as a record may reach: a file without line ends
     // must not be held whole.
     const auto keep = [&](const char* bytes, size_t count) {
@@ -215,33 +236,67 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
         const std::uint64_t room = largestRecord + 1 > line.size() ? largestRecord + 1 - line.size() : 0;
         line.append(bytes, static_cast<size_t>(std::min<std::uint64_t>(room, count)));
     };
+    const auto endLine = [&] {
+        scanner.Line(line, lineStart, lineLength, lineNumber++);
+        lineStart += lineLength;
+        lineLength = 0;
+        line.clear();
+    };
+    // A line ends at LF, CR LF or a lone CR; a CR that ends a chunk waits for the
+    // next byte.
+    bool crPending = false;
+    bool first = true;
+    bool failed = false;
     while (!scanner.Stopped()) {
-        in.read(chunk.data(), static_cast<std::streamsize>(chunk.size()));
-        const auto got = static_cast<size_t>(in.gcount());
-        if (got == 0)
+        const long long read = in.Read(chunk.data(), chunk.size());
+        if (read < 0)
+            failed = true;
+        if (read <= 0)
             break;
+        const auto got = static_cast<size_t>(read);
         size_t at = 0;
+        if (first) {
+            first = false;
+            if (LooksLikeUtf16(std::string_view(chunk.data(), got))) {
+                ShowError(molecule_messages::kMoleculeFileUtf16, path);
+                return false;
+            }
+            // A UTF-8 byte-order mark belongs to no record.
+            if (std::string_view(chunk.data(), got).starts_with("\xEF\xBB\xBF"))
+                lineStart = at = 3;
+        }
         while (at < got && !scanner.Stopped()) {
-            const void* end = std::memchr(chunk.data() + at, '\n', got - at);
-            if (!end) {
-                keep(chunk.data() + at, got - at);
+            if (crPending) {
+                crPending = false;
+                if (chunk[at] == '\n')
+                    keep(chunk.data() + at++, 1);
+                endLine();
+                continue;
+            }
+            const char* begin = chunk.data() + at;
+            const char* end = chunk.data() + got;
+            const char* stop = std::find_if(begin, end, [](char c) { return c == '\n' || c == '\r'; });
+            if (stop == end) {
+                keep(begin, got - at);
                 break;
             }
-            const size_t stop = static_cast<size_t>(static_cast<const char*>(end) - chunk.data()) + 1;
-            keep(chunk.data() + at, stop - at);
-            scanner.Line(line, lineStart, lineLength);
-            lineStart += lineLength;
-            lineLength = 0;
-            line.clear();
-            at = stop;
+            keep(begin, static_cast<size_t>(stop - begin) + 1);
+            at = static_cast<size_t>(stop - chunk.data()) + 1;
+            if (*stop == '\r' && at == got) {
+                crPending = true;
+                break;
+            }
+            if (*stop == '\r' && chunk[at] == '\n')
+                keep(chunk.data() + at++, 1);
+            endLine();
         }
     }
-    if (in.bad()) {
+    if (failed) {
         ShowError(kCannotReadFile, path);
         return false;
     }
     if (lineLength > 0)
-        scanner.Line(line, lineStart, lineLength);
+        endLine();
     scanner.EndOfFile();
     return true;
 }
@@ -249,28 +304,34 @@ bool ScanMoleculeRecords(const std::string& path, MoleculeFormat format,
 std::optional<std::string> ReadRecordText(const std::string& path, const MoleculeRecord& record) {
     if (record.tooLarge)
         return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    if (!in.seekg(static_cast<std::streamoff>(record.offset)))
+    InputFile in(path);
+    if (in.Status() != ReadStatus::Ok) {
+        ShowError(in.NotAFile() ? molecule_messages::kMoleculeFileNotAFile : kCannotReadFile, path);
         return std::nullopt;
-    std::string text(static_cast<size_t>(record.length), '\0');
-    in.read(text.data(), static_cast<std::streamsize>(text.size()));
-    if (static_cast<std::uint64_t>(in.gcount()) != record.length)
+    }
+    std::string text;
+    if (!in.ReadAt(record.offset, record.length, text) || RecordChecksum(text) != record.checksum) {
+        ShowError(molecule_messages::kMoleculeFileChanged, path);
         return std::nullopt;
+    }
     return text;
 }
 
 std::string MoleculeNameOfTitle(std::string_view title) {
     std::string name;
-    for (const char c : TrimBlanks(title))
-        name += IsNameCharacter(static_cast<unsigned char>(c)) ? c : '-';
-    if (name.size() > kLongestName) {
-        name.resize(kLongestName);
-        // Not in the middle of a UTF-8 letter.
-        while (!name.empty() && (static_cast<unsigned char>(name.back()) & 0xC0) == 0x80)
-            name.pop_back();
-        if (!name.empty() && static_cast<unsigned char>(name.back()) >= 0xC0)
-            name.pop_back();
+    const std::string_view trimmed = TrimBlanks(title);
+    for (size_t i = 0; i < trimmed.size(); ++i) {
+        const auto c = static_cast<unsigned char>(trimmed[i]);
+        // U+0080 to U+009F, the control characters of UTF-8's second row.
+        if (c == 0xC2 && i + 1 < trimmed.size() && static_cast<unsigned char>(trimmed[i + 1]) < 0xA0 &&
+            static_cast<unsigned char>(trimmed[i + 1]) >= 0x80) {
+            name += '-';
+            ++i;
+            continue;
+        }
+        name += IsNameCharacter(c) ? static_cast<char>(c) : '-';
     }
+    CutUtf8(name, kLongestName);
     return name;
 }
 
@@ -298,13 +359,13 @@ std::optional<TMolecula> ReadMoleculeRecord(std::string_view text, MoleculeForma
                                             const MoleculeRecord& record, const std::string& path,
                                             const std::string& name, const MoleculeReadOptions& options) {
     const auto fail = [&](const std::string& reason) {
-        ShowError(kCannotReadRecord, static_cast<long long>(record.number), path, reason);
+        ShowError(kCannotReadRecord, static_cast<int>(record.number), path, reason);
         return std::nullopt;
     };
     if (record.tooLarge)
         return fail(
             FormatMessage(molecule_messages::kRecordTooLarge, static_cast<int>(kLargestRecordBytes >> 20)));
-    ParsedRecord parsed = ParseRecord(text, format, options.embed3D);
+    ParsedRecord parsed = ParseRecord(text, format, options.embed3D, record.line);
     if (!parsed.molecule)
         return fail(parsed.reason);
     const auto masses = ElementDataFile::Load(ElementDataKind::Mass);

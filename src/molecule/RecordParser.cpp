@@ -5,15 +5,18 @@
 #include "molecule/RecordParser.h"
 
 #include "molecule/Messages.h"
+#include "molecule/RecordChecks.h"
+#include "molecule/RecordEmbedding.h"
 #include "molecule/TextFields.h"
 #include "numeric/Error.h"
+#include "numeric/Progress.h"
 
-#include <GraphMol/DistGeomHelpers/Embedder.h>
 #include <GraphMol/FileParsers/FileParsers.h>
 #include <GraphMol/MolOps.h>
 #include <GraphMol/RWMol.h>
 #include <GraphMol/SanitException.h>
 #include <GraphMol/SmilesParse/SmilesParse.h>
+#include <RDGeneral/Invariant.h>
 #include <RDGeneral/RDLog.h>
 #include <charconv>
 #include <cmath>
@@ -21,18 +24,13 @@
 #include <limits>
 #include <memory>
 #include <mutex>
+#include <regex>
 #include <sstream>
 #include <streambuf>
 
 namespace grafida {
 
 namespace {
-
-// The same seed every time, so that a SMILES always gets the same coordinates.
-constexpr int kEmbeddingSeed = 0x6a1f;
-// RDKit's default, ten attempts per atom, takes minutes on a cage that cannot be
-// embedded; a molecule that fails this many attempts is left without coordinates.
-constexpr unsigned kEmbeddingAttempts = 20;
 
 // RDKit writes its errors and warnings to stderr itself. They are caught here
 // instead: an error becomes the reason given for the record, the rest is dropped,
@@ -220,17 +218,6 @@ std::vector<std::string_view> LinesWithEnds(std::string_view text) {
     return lines;
 }
 
-std::optional<int> FixedWidthNumber(std::string_view line, size_t column, size_t width) {
-    if (line.size() < column + width)
-        return std::nullopt;
-    const auto field = TrimBlanks(line.substr(column, width));
-    int value = 0;
-    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
-    if (field.empty() || error != std::errc() || end != field.data() + field.size())
-        return std::nullopt;
-    return value;
-}
-
 // The mol block of an SDF record: up to "M  END" (the data items after it are not
 // RDKit's business). Bond types 5, 6 and 7 of a V2000 block (single or double,
 // single or aromatic, double or aromatic) are query types that some programs, Open
@@ -239,15 +226,15 @@ std::optional<int> FixedWidthNumber(std::string_view line, size_t column, size_t
 std::string MolBlockOf(std::string_view text) {
     const auto lines = LinesWithEnds(text);
     std::string block;
-    const auto atoms = lines.size() > 3 ? FixedWidthNumber(lines[3], 0, 3) : std::nullopt;
-    const auto bonds = lines.size() > 3 ? FixedWidthNumber(lines[3], 3, 3) : std::nullopt;
+    const auto atoms = lines.size() > 3 ? FixedWidthInteger(lines[3], 0, 3) : std::nullopt;
+    const auto bonds = lines.size() > 3 ? FixedWidthInteger(lines[3], 3, 3) : std::nullopt;
     const bool v2000 = lines.size() > 3 && lines[3].find("V2000") != std::string_view::npos;
     for (size_t i = 0; i < lines.size(); ++i) {
         std::string line(lines[i]);
         const bool inBondBlock = v2000 && atoms && bonds && i >= 4 + static_cast<size_t>(*atoms) &&
                                  i < 4 + static_cast<size_t>(*atoms) + static_cast<size_t>(*bonds);
         if (inBondBlock) {
-            const auto type = FixedWidthNumber(line, 6, 3);
+            const auto type = FixedWidthInteger(line, 6, 3);
             if (type && *type >= 5 && *type <= 7)
                 line.replace(6, 3, "  4");
         }
@@ -266,45 +253,69 @@ std::unique_ptr<RDKit::RWMol> ParseSmiles(std::string_view line) {
     params.removeHs = false;
     params.parseName = false;
     params.allowCXSMILES = false;
+    params.sanitize = false; // see Sanitize
     return std::unique_ptr<RDKit::RWMol>(RDKit::SmilesToMol(std::string(fields.front()), params));
+}
+
+// RDKit counts the lines of a mol block from 1; the record begins on firstLine of
+// its file, and the user looks in the file.
+std::string WithFileLineNumbers(const std::string& reason, std::int64_t firstLine) {
+    static const std::regex lineNumber(R"(\b(line ?)(\d+))");
+    std::string result;
+    auto at = reason.cbegin();
+    for (std::sregex_iterator match(reason.begin(), reason.end(), lineNumber), end; match != end; ++match) {
+        const std::string digits = (*match)[2].str();
+        if (digits.size() > 12)
+            continue;
+        result.append(at, (*match)[2].first);
+        result += std::to_string(std::stoll(digits) + firstLine - 1);
+        at = (*match)[2].second;
+    }
+    result.append(at, reason.cend());
+    return result;
+}
+
+// What RDKit's readers do when asked to sanitize, less the stereo perception the
+// graph does not need: ranking the atoms for it took a minute on a chain of 5000
+// carbons. Hydrogen counts, aromaticity and bond orders come out the same.
+// Throws RDKit's reason when the molecule cannot be sanitized.
+void Sanitize(RDKit::RWMol& mol) {
+    CheckCancelled();
+    RDKit::MolOps::sanitizeMol(mol);
+    CheckCancelled();
 }
 
 ParsedRecord Embedded(const RDKit::ROMol& mol) {
     RDKit::RWMol withHs(mol);
     RDKit::MolOps::addHs(withHs);
-    RDKit::DGeomHelpers::EmbedParameters params = RDKit::DGeomHelpers::ETKDGv3;
-    params.randomSeed = kEmbeddingSeed;
-    params.numThreads = 1;
-    params.maxIterations = kEmbeddingAttempts;
-    int id = RDKit::DGeomHelpers::EmbedMolecule(withHs, params);
-    if (id < 0) {
-        // Cages and helicenes defeat the usual start; random starting coordinates
-        // with relaxed smoothing often still find a geometry.
-        params.useRandomCoords = true;
-        params.ignoreSmoothingFailures = true;
-        id = RDKit::DGeomHelpers::EmbedMolecule(withHs, params);
-    }
+    const int id = EmbedAbandonably(withHs);
     // addHs appends the hydrogens, so the molecule's own atoms keep their indices.
     return GraphOf(mol, id >= 0 ? &withHs.getConformer(id) : nullptr);
 }
 
 } // namespace
 
-ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embed3D) {
-    RdkitLogCapture log;
+ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embed3D, std::int64_t firstLine) {
     ParsedRecord parsed;
+    if (auto fault = RecordFault(text, format, firstLine)) {
+        parsed.reason = std::move(*fault);
+        return parsed;
+    }
+    const std::string record = WithLfLineEnds(text);
+    RdkitLogCapture log;
     try {
         std::unique_ptr<RDKit::RWMol> mol;
+        // Read without sanitizing, which brings stereo perception along (see Sanitize).
         switch (format) {
         case MoleculeFormat::Sdf:
         case MoleculeFormat::Mol:
-            mol.reset(RDKit::MolBlockToMol(MolBlockOf(text), true, false, true));
+            mol.reset(RDKit::MolBlockToMol(MolBlockOf(record), false, false, true));
             break;
         case MoleculeFormat::Mol2:
-            mol.reset(RDKit::Mol2BlockToMol(std::string(text), true, false));
+            mol.reset(RDKit::Mol2BlockToMol(record, false, false));
             break;
         case MoleculeFormat::Smiles:
-            mol = ParseSmiles(text);
+            mol = ParseSmiles(record);
             break;
         case MoleculeFormat::Hin:
             parsed.reason = molecule_messages::kHinIsNoRecord;
@@ -316,9 +327,24 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
                 parsed.reason = molecule_messages::kRdkitFoundNoMolecule;
             return parsed;
         }
+        Sanitize(*mol);
         if (format != MoleculeFormat::Smiles)
             return GraphOf(*mol, mol->getNumConformers() ? &mol->getConformer() : nullptr);
-        return embed3D ? Embedded(*mol) : GraphOf(*mol, nullptr);
+        if (!embed3D)
+            return GraphOf(*mol, nullptr);
+        // The embedding honours the SMILES's chirality and double-bond geometry.
+        RDKit::MolOps::assignStereochemistry(*mol, true, true, true);
+        return Embedded(*mol);
+    } catch (const ComputationCancelled&) {
+        throw;
+    } catch (const Invar::Invariant& error) {
+        // Some of RDKit's internal checks name only a variable ("idx"), not what is wrong.
+        const std::string what = error.what();
+        parsed.reason = what.find(' ') != std::string::npos
+                            ? what
+                            : FormatMessage(molecule_messages::kRdkitCheckFailed, what);
+    } catch (const std::out_of_range& error) {
+        parsed.reason = FormatMessage(molecule_messages::kLineTooShort, std::string(error.what()));
     } catch (const std::exception& error) {
         parsed.reason = error.what();
     } catch (...) {
@@ -327,6 +353,8 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
     parsed.molecule.reset();
     if (parsed.reason.empty())
         parsed.reason = molecule_messages::kRdkitCouldNotRead;
+    if (format == MoleculeFormat::Sdf || format == MoleculeFormat::Mol)
+        parsed.reason = WithFileLineNumbers(parsed.reason, firstLine);
     return parsed;
 }
 

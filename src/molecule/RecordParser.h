@@ -5,6 +5,7 @@
 #include "molecule/Molecula.h"
 #include "molecule/MoleculeFiles.h"
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -18,8 +19,10 @@ struct ParsedRecord {
 };
 
 // text is one record of a file of format (SDF or MOL: a mol block with its data
-// items; MOL2: one @<TRIPOS>MOLECULE block; SMILES: one line, SMILES first).
-ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embed3D);
+// items; MOL2: one @<TRIPOS>MOLECULE block; SMILES: one line, SMILES first) that
+// begins on line firstLine of its file; reasons name the lines of the file.
+ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embed3D,
+                         std::int64_t firstLine = 1);
 
 // Reads and embeds a small molecule, so that RDKit's lazily built tables exist.
 void WarmUpRecordParser();

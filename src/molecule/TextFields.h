@@ -2,6 +2,8 @@
 // Blank-separated fields of one text line. Other programs pad their fields with
 // several blanks or tabs, so fields are runs of non-blank characters.
 
+#include <charconv>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -43,6 +45,19 @@ inline std::string_view TrimBlanks(std::string_view text) {
     while (!text.empty() && IsBlank(text.back()))
         text.remove_suffix(1);
     return text;
+}
+
+// The integer in the fixed columns [column, column + width) of line, blanks
+// around it allowed (the columns of a mol block); nothing when there is none.
+inline std::optional<int> FixedWidthInteger(std::string_view line, size_t column, size_t width) {
+    if (line.size() < column + width)
+        return std::nullopt;
+    const auto field = TrimBlanks(line.substr(column, width));
+    int value = 0;
+    const auto [end, error] = std::from_chars(field.data(), field.data() + field.size(), value);
+    if (field.empty() || error != std::errc() || end != field.data() + field.size())
+        return std::nullopt;
+    return value;
 }
 
 } // namespace grafida

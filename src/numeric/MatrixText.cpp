@@ -7,6 +7,7 @@
 #include "numeric/TextFile.h"
 
 #include <memory>
+#include <optional>
 
 namespace grafida {
 
@@ -105,10 +106,30 @@ std::string_view NextToken(std::string_view& rest) {
     return token;
 }
 
+// True when the block whose rows end before line next is the formatted form: its
+// summary ("SUM = ...") follows before the next block. Its rows carry row sums and
+// per-row vector values after their cells.
+bool IsFormattedBlock(const std::vector<std::string_view>& lines, size_t next) {
+    for (; next < lines.size(); ++next) {
+        if (lines[next].find(kMatrixMarker) != std::string_view::npos)
+            return false;
+        if (lines[next].starts_with(numeric_messages::kSumLine))
+            return true;
+    }
+    return false;
+}
+
+// A row line that holds more values than the matrix has columns, outside the
+// formatted form: they are left out, with a word.
+struct LongRow {
+    size_t line = 0; // index into the lines
+    std::int64_t values = 0;
+};
+
 // One block after its marker line; nullptr (and the cursor where it failed) when malformed.
 // textSize is the length of the whole text, which bounds what a block may claim.
 std::unique_ptr<TFLOATARRAY> ReadBlock(const std::vector<std::string_view>& lines, size_t textSize,
-                                       size_t& next) {
+                                       size_t& next, std::optional<LongRow>& longRow) {
     if (next >= lines.size())
         return nullptr;
     const std::string_view name = lines[next++];
@@ -131,15 +152,25 @@ std::unique_ptr<TFLOATARRAY> ReadBlock(const std::vector<std::string_view>& line
     if (static_cast<std::uint64_t>(*cols) > textSize)
         return nullptr;
     std::vector<double> cells;
+    longRow.reset();
     for (std::int64_t i = 0; i < *rows; ++i) {
-        std::string_view rest = lines[next++];
+        const size_t line = next++;
+        std::string_view rest = lines[line];
         for (std::int64_t j = 0; j < *cols; ++j) {
             const auto value = ParseNumber(NextToken(rest));
             if (!value)
                 return nullptr;
             cells.push_back(*value);
         }
+        if (!longRow && !NextToken(rest).empty()) {
+            std::int64_t values = *cols + 1;
+            while (!NextToken(rest).empty())
+                ++values;
+            longRow = LongRow{line, values};
+        }
     }
+    if (longRow && IsFormattedBlock(lines, next))
+        longRow.reset();
     auto matrix = std::make_unique<TFLOATARRAY>(*rows, *cols);
     matrix->SetName(std::string(name));
     size_t cell = 0;
@@ -157,12 +188,20 @@ void LoadMatricesFromText(std::string_view text, const std::string& fileName, TC
     while (next < lines.size()) {
         if (lines[next++].find(kMatrixMarker) == std::string_view::npos)
             continue;
-        auto matrix = ReadBlock(lines, text.size(), next);
+        const auto lineNumber = [](size_t index) { return static_cast<int>(index) + 1; };
+        const size_t nameLine = next;
+        std::optional<LongRow> longRow;
+        auto matrix = ReadBlock(lines, text.size(), next, longRow);
         if (!matrix) {
             ShowError(numeric_messages::kCannotReadMatrix, fileName);
             return;
         }
-        list.Add(std::move(matrix));
+        const std::string name = matrix->Name();
+        if (longRow)
+            ShowError(numeric_messages::kMatrixRowTooLong, name, lineNumber(longRow->line), fileName,
+                      static_cast<int>(longRow->values), static_cast<int>(matrix->Cols()));
+        if (list.Add(std::move(matrix)) < 0)
+            ShowError(numeric_messages::kMatrixNameTaken, name, lineNumber(nameLine), fileName);
     }
 }
 

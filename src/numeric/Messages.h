@@ -23,6 +23,11 @@ inline constexpr const char* kCannotAssign = "Cannot assign a %s to a %s";
 
 // Matrix files.
 inline constexpr const char* kCannotReadMatrix = "Can't read matrix from %s file";
+// A matrix block that is read, but not whole or not kept: the matrix, the line, the file.
+inline constexpr const char* kMatrixRowTooLong =
+    "Matrix %s: line %d of %s holds %d values for its %d columns; the values after them were left out";
+inline constexpr const char* kMatrixNameTaken =
+    "Matrix %s at line %d of %s has the name of a matrix read before it and was left out";
 
 // The last two lines under a matrix printed with its sums.
 inline constexpr const char* kSumLine = "SUM = ";

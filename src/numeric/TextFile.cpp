@@ -2,6 +2,8 @@
 
 #include "numeric/TextTarget.h"
 
+#include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <climits>
 #include <cstdlib>
@@ -25,39 +27,87 @@ std::string JoinLinesCrLf(const std::vector<std::string>& lines) {
     return text;
 }
 
+InputFile::InputFile(const std::string& path) {
+    // O_NONBLOCK only for the open: a FIFO without a writer must not hold it up.
+    fd_ = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (fd_ < 0) {
+        status_ = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+        return;
+    }
+    struct stat info {};
+    if (::fstat(fd_, &info) != 0 || !S_ISREG(info.st_mode)) {
+        notAFile_ = true;
+        ::close(fd_);
+        fd_ = -1;
+        return;
+    }
+    const int flags = ::fcntl(fd_, F_GETFL);
+    if (flags >= 0)
+        ::fcntl(fd_, F_SETFL, flags & ~O_NONBLOCK);
+    status_ = ReadStatus::Ok;
+}
+
+InputFile::~InputFile() {
+    if (fd_ >= 0)
+        ::close(fd_);
+}
+
+std::optional<std::uint64_t> InputFile::Size() const {
+    struct stat info {};
+    if (fd_ < 0 || ::fstat(fd_, &info) != 0)
+        return std::nullopt;
+    return static_cast<std::uint64_t>(info.st_size);
+}
+
+long long InputFile::Read(char* bytes, std::size_t size) {
+    if (fd_ < 0)
+        return -1;
+    for (;;) {
+        const ssize_t got = ::read(fd_, bytes, size);
+        if (got < 0 && errno == EINTR)
+            continue;
+        return got;
+    }
+}
+
+bool InputFile::ReadAt(std::uint64_t offset, std::uint64_t length, std::string& bytes) {
+    if (fd_ < 0)
+        return false;
+    bytes.resize(static_cast<size_t>(length));
+    std::uint64_t done = 0;
+    while (done < length) {
+        const ssize_t got = ::pread(fd_, bytes.data() + done, static_cast<size_t>(length - done),
+                                    static_cast<off_t>(offset + done));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            return false;
+        done += static_cast<std::uint64_t>(got);
+    }
+    return true;
+}
+
 FileContent ReadWholeFile(const std::string& path) {
     FileContent content;
-    struct stat info {};
-    if (::stat(path.c_str(), &info) != 0) {
-        content.status = errno == ENOENT || errno == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable;
+    InputFile file(path);
+    content.status = file.Status();
+    content.notAFile = file.NotAFile();
+    if (content.status != ReadStatus::Ok)
         return content;
-    }
-    if (S_ISDIR(info.st_mode)) {
-        content.status = ReadStatus::Unreadable;
-        return content;
-    }
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0) {
-        content.status = ReadStatus::Unreadable;
-        return content;
-    }
-    if (S_ISREG(info.st_mode) && info.st_size > 0)
-        content.bytes.reserve(static_cast<size_t>(info.st_size));
+    if (const auto size = file.Size(); size && *size > 0)
+        content.bytes.reserve(static_cast<size_t>(*size));
     char buffer[1 << 16];
     for (;;) {
-        const ssize_t got = ::read(fd, buffer, sizeof buffer);
+        const long long got = file.Read(buffer, sizeof buffer);
         if (got == 0)
             break;
         if (got < 0) {
-            if (errno == EINTR)
-                continue;
             content.status = ReadStatus::Unreadable;
             content.bytes.clear();
             break;
         }
         content.bytes.append(buffer, static_cast<size_t>(got));
     }
-    ::close(fd);
     return content;
 }
 
@@ -65,24 +115,30 @@ std::vector<std::string_view> SplitLines(std::string_view text) {
     std::vector<std::string_view> lines;
     size_t start = 0;
     while (start < text.size()) {
-        size_t end = text.find('\n', start);
-        const size_t next = end == std::string_view::npos ? text.size() : end + 1;
-        if (end == std::string_view::npos)
-            end = text.size();
-        size_t stop = end;
-        if (stop > start && text[stop - 1] == '\r')
-            --stop;
-        lines.push_back(text.substr(start, stop - start));
-        start = next;
+        size_t end = text.find_first_of("\r\n", start);
+        if (end == std::string_view::npos) {
+            lines.push_back(text.substr(start));
+            break;
+        }
+        lines.push_back(text.substr(start, end - start));
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
     return lines;
 }
 
 namespace {
 
+// Set by AbandonFileWrites, possibly from a signal handler.
+std::atomic<bool> abandoned{false};
+
+// Written in pieces, so that a program being stopped leaves a long write soon.
+constexpr size_t kWritePiece = size_t{1} << 20;
+
 bool WriteAll(int fd, std::string_view content) {
     while (!content.empty()) {
-        const ssize_t written = ::write(fd, content.data(), content.size());
+        if (abandoned.load())
+            return false;
+        const ssize_t written = ::write(fd, content.data(), std::min(content.size(), kWritePiece));
         if (written < 0) {
             if (errno == EINTR)
                 continue;
@@ -107,36 +163,78 @@ std::string ResolveTarget(const std::string& path) {
     return target.string();
 }
 
+constexpr std::string_view kTemporaryTag = ".grafida-";
+constexpr std::string_view kTemporaryEnd = ".tmp";
+constexpr size_t kRandomPart = 6;
+// The longest name a file may have on the file systems the program writes to.
+constexpr size_t kLongestFileName = 255;
+
+// "." + name + ".grafida-XXXXXX.tmp", name cut (not inside a UTF-8 letter) so that
+// the whole stays within kLongestFileName bytes.
+std::string TemporaryName(std::string name) {
+    const size_t room = kLongestFileName - 1 - kTemporaryTag.size() - kRandomPart - kTemporaryEnd.size();
+    CutUtf8(name, room);
+    std::string temporary = ".";
+    temporary.append(name).append(kTemporaryTag).append(kRandomPart, 'X').append(kTemporaryEnd);
+    return temporary;
+}
+
+// The permissions of the file being replaced; a new file gets the usual 0666 less umask.
+mode_t ModeFor(const std::filesystem::path& target, Links links) {
+    struct stat old {};
+    const int found = links == Links::Follow ? ::stat(target.c_str(), &old) : ::lstat(target.c_str(), &old);
+    if (found == 0 && S_ISREG(old.st_mode))
+        return old.st_mode & 07777;
+    const mode_t mask = ::umask(0);
+    ::umask(mask);
+    return 0666 & ~mask;
+}
+
 } // namespace
 
-bool WriteFileAtomically(const std::string& path, std::string_view content) {
-    const std::filesystem::path target(ResolveTarget(path));
+void CutUtf8(std::string& text, std::size_t bytes) {
+    if (text.size() <= bytes)
+        return;
+    text.resize(bytes);
+    while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80)
+        text.pop_back();
+    if (!text.empty() && static_cast<unsigned char>(text.back()) >= 0xC0)
+        text.pop_back();
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, Links links) {
+    const std::filesystem::path target(links == Links::Follow ? ResolveTarget(path) : path);
     std::error_code error;
-    if (std::filesystem::is_directory(target, error))
+    const auto status = links == Links::Follow ? std::filesystem::status(target, error)
+                                               : std::filesystem::symlink_status(target, error);
+    if (std::filesystem::is_directory(status))
         return false;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = folder.string();
-    temporary.append("/.").append(target.filename().string()).append(".XXXXXX");
-    const int fd = ::mkstemp(temporary.data());
+    std::string temporary = (folder / TemporaryName(target.filename().string())).string();
+    const int fd = ::mkstemps(temporary.data(), static_cast<int>(kTemporaryEnd.size()));
     if (fd < 0)
         return false;
-    // Keep the permissions of the file we replace; new files get the usual 0666 less umask.
-    struct stat old {};
-    mode_t mode;
-    if (::stat(target.c_str(), &old) == 0) {
-        mode = old.st_mode & 07777;
-    } else {
-        const mode_t mask = ::umask(0);
-        ::umask(mask);
-        mode = 0666 & ~mask;
-    }
-    bool ok = WriteAll(fd, content) && ::fchmod(fd, mode) == 0 && ::fsync(fd) == 0;
+    bool ok = WriteAll(fd, content) && ::fchmod(fd, ModeFor(target, links)) == 0 && ::fsync(fd) == 0;
     ok = ::close(fd) == 0 && ok;
-    if (ok)
+    if (ok && !abandoned.load())
         ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+    else
+        ok = false;
     if (!ok)
         ::unlink(temporary.c_str());
     return ok;
+}
+
+bool IsAtomicWriteTemporary(std::string_view fileName) {
+    if (fileName.size() < 1 + kTemporaryTag.size() + kRandomPart + kTemporaryEnd.size() ||
+        !fileName.starts_with('.') || !fileName.ends_with(kTemporaryEnd))
+        return false;
+    const std::string_view tagged = fileName.substr(0, fileName.size() - kTemporaryEnd.size() - kRandomPart);
+    return tagged.ends_with(kTemporaryTag);
+}
+
+void AbandonFileWrites() noexcept {
+    abandoned.store(true);
 }
 
 } // namespace grafida

@@ -6,6 +6,7 @@
 #include "numeric/Reporter.h"
 #include "topology/DistanceLayers.h"
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -51,7 +52,8 @@ bool SameSize(const TFLOATARRAY& a, const TFLOATARRAY& b) {
 
 } // namespace
 
-std::optional<TFLOATARRAY> CalcWMatrix(const TFLOATARRAY* m, std::uint16_t steps, TFLOATVEC& property) {
+std::optional<TFLOATARRAY> CalcWMatrix(const TFLOATARRAY* m, std::uint16_t steps, TFLOATVEC& property,
+                                       std::uint16_t* firstNonFiniteStep) {
     if (!m || !m->IsSquare() || m->Rows() != property.Count()) {
         ShowError(molecule_messages::kErrorCalculating, "W matrix");
         return std::nullopt;
@@ -72,9 +74,14 @@ std::optional<TFLOATARRAY> CalcWMatrix(const TFLOATARRAY* m, std::uint16_t steps
     {
         ProgressGuard progress(n * steps);
         std::vector<double> next(diagonal.size());
+        if (firstNonFiniteStep)
+            *firstNonFiniteStep = 0;
         for (std::uint16_t step = 0; step < steps; ++step) {
             AdvanceWalks(*m, diagonal, loopMode ? &loopSeed : nullptr, next, progress);
             diagonal.swap(next);
+            if (firstNonFiniteStep && *firstNonFiniteStep == 0 &&
+                !std::all_of(diagonal.begin(), diagonal.end(), [](double v) { return std::isfinite(v); }))
+                *firstNonFiniteStep = static_cast<std::uint16_t>(step + 1);
         }
     }
     if (steps > 0)

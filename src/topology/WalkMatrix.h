@@ -19,8 +19,10 @@ inline constexpr const char* kLoopPropertyName = "aloop";
 // at least one step it holds the final diagonal. Named m's name with "W<steps>_" after
 // its first underscore, plus "_" and property's name unless all its values are 1.0.
 // Nothing, after reporting, when m is missing or not square or property's length
-// differs from m's order.
-std::optional<TFLOATARRAY> CalcWMatrix(const TFLOATARRAY* m, std::uint16_t steps, TFLOATVEC& property);
+// differs from m's order. firstNonFiniteStep, when given, receives the first step
+// after which a walk count is no longer a finite number (0 when none is).
+std::optional<TFLOATARRAY> CalcWMatrix(const TFLOATARRAY* m, std::uint16_t steps, TFLOATVEC& property,
+                                       std::uint16_t* firstNonFiniteStep = nullptr);
 
 // Entry (i, j), i != j: the walk count of vertex i in m1 (seeded with ones) of the
 // length m2(i, j) rounded half to even, times m3(i, j); the diagonal is 0. Named

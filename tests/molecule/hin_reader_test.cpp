@@ -168,18 +168,20 @@ TEST(HinReader, BadInputFailsWithAMessageAndLeavesTheMoleculeAlone) {
     ElementDataDirScope data;
     const std::string carbon = "atom 1 - C CT - 0 0 0 0 1 2 s\n";
     const std::string oxygen = "atom 2 - O OH - 0 1.43 0 0 1 1 s\n";
-    const std::string severalMolecules = "it holds more than one molecule";
     struct Case {
         const char* what;
         std::string text;
-        bool severalMolecules = false;
+        // What the message says after the file's name, if anything.
+        std::string reason = "";
     } cases[] = {
         {"empty file", ""},
         {"no atom lines", "forcefield mm+\nsys 0 0 1\nmol 1\nendmol 1\n"},
         {"hydrogens only", "atom 1 - H H - 0 0 0 0 1 2 s\natom 2 - H H - 0 0.74 0 0 1 1 s\n"},
-        {"binary garbage", std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xd8"
-                                       "atom\x01\x02",
-                                       24)},
+        {"binary garbage",
+         std::string("\x89PNG\r\n\x1a\n\0\0\0\rIHDR\xff\xd8"
+                     "atom\x01\x02",
+                     24),
+         ": line 3: a NUL byte, which no molecule file holds"},
         {"truncated atom line", carbon + "atom 2 - O OH - 0 1.43 0\n"},
         {"coordinate not a number", carbon + "atom 2 - O OH - 0 1,43 0 0 1 1 s\n"},
         {"atom number not a number", carbon + "atom two - O OH - 0 1.43 0 0 1 1 s\n"},
@@ -195,9 +197,26 @@ TEST(HinReader, BadInputFailsWithAMessageAndLeavesTheMoleculeAlone) {
         {"neighbour listed twice", "atom 1 - C CT - 0 0 0 0 2 2 s 2 s\n" + oxygen},
         {"bond listed at one end only", carbon + "atom 2 - O OH - 0 1.43 0 0 0\n"},
         {"atoms numbered out of order", carbon + "atom 3 - O OH - 0 1.43 0 0 1 1 s\n"},
-        {"numbering starts again", carbon + oxygen + "atom 1 - N N3 - 0 5 0 0 0\n", true},
+        {"an atom number used twice", carbon + oxygen + "atom 1 - N N3 - 0 5 0 0 0\n",
+         ": line 3: atom number 1 is used a second time"},
+        {"an atom number used twice in one mol block",
+         "mol 1\n" + carbon + oxygen + "atom 2 - N N3 - 0 5 0 0 0\nendmol 1\n",
+         ": line 4: atom number 2 is used a second time"},
         {"two mol blocks",
-         "mol 1\n" + carbon + oxygen + "endmol 1\nmol 2\natom 1 - N N3 - 0 5 0 0 0\nendmol 2\n", true},
+         "mol 1\n" + carbon + oxygen + "endmol 1\nmol 2\natom 1 - N N3 - 0 5 0 0 0\nendmol 2\n",
+         ": it holds more than one molecule"},
+        {"a bond letter of no bond type", "atom 1 - C C - 0 0 0 0 1 2 v\natom 2 - C C - 0 1.5 0 0 1 1 v\n",
+         ": line 1: the bond of atom 1 to atom 2 has the letter v, which is none of s, d, t, a"},
+        {"UTF-16 with a byte-order mark",
+         std::string("\xFF\xFE"
+                     "a\0t\0o\0m\0",
+                     10),
+         ": it is UTF-16 text; save it as UTF-8 or ASCII"},
+        {"UTF-16 without a byte-order mark",
+         std::string("a\0t\0o\0m\0 \0"
+                     "1\0",
+                     12),
+         ": it is UTF-16 text; save it as UTF-8 or ASCII"},
     };
     ScratchDir dir;
     for (const auto& c : cases) {
@@ -207,10 +226,7 @@ TEST(HinReader, BadInputFailsWithAMessageAndLeavesTheMoleculeAlone) {
         TMolecula molecule;
         molecule.SetName("before");
         EXPECT_FALSE(molecule.LoadFromHIN(file));
-        const std::string expected =
-            c.severalMolecules ? "Can not read molecule from HIN file " + file + ": " + severalMolecules
-                               : "Can not read molecule from HIN file " + file;
-        EXPECT_THAT(messages.errors(), ElementsAre(expected));
+        EXPECT_THAT(messages.errors(), ElementsAre("Can not read molecule from HIN file " + file + c.reason));
         EXPECT_EQ(molecule.Name(), "before");
         EXPECT_EQ(molecule.VertexCount(), 0);
         EXPECT_EQ(molecule.Properties.Count(), 0);
@@ -236,12 +252,15 @@ TEST(HinReader, MissingMassFileFailsTheReadingOnly) {
 TEST(HinReader, BondLettersAndTheUnknownType) {
     ElementDataDirScope data;
     ScratchDir dir;
-    const std::string file = dir.write("letters.hin", "atom 1 - C C - 0 0 0 0 2 2 t 3 v\n"
+    const std::string file = dir.write("letters.hin", "atom 1 - C C - 0 0 0 0 2 2 t 3 a\n"
                                                       "atom 2 - N N - 0 1.16 0 0 1 1 t\n"
-                                                      "atom 3 - C C - 0 -1.5 0 0 1 1 v\n");
+                                                      "atom 3 - C C - 0 -1.5 0 0 1 1 a\n");
     TMolecula molecule;
     ASSERT_TRUE(molecule.LoadFromHIN(file));
-    EXPECT_THAT(molecule.Bonds, ElementsAre(TBond{1, 2, TBondType::Triple}, TBond{1, 3, TBondType::Unknown}));
+    EXPECT_THAT(molecule.Bonds,
+                ElementsAre(TBond{1, 2, TBondType::Triple}, TBond{1, 3, TBondType::Aromatic}));
+    // A bond of no known type (the reader refuses its letter) has no letter in the work file.
+    molecule.Bonds[1].BondType = TBondType::Unknown;
     RecordedMessages messages;
     EXPECT_FALSE(molecule.SaveToFile(dir.file("letters.TOP")));
     EXPECT_THAT(messages.errors(), ElementsAre("Can't write molecule letters to file"));

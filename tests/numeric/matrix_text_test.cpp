@@ -155,6 +155,7 @@ struct LoadCase {
     std::string text;
     std::vector<std::string> names; // what ends up in the list
     bool error;                     // "Can't read matrix from ... file" shown
+    std::string notice = "";        // the message about values or a matrix left out ("@": the file)
 };
 
 TEST(MatrixText, LoadMatricesTable) {
@@ -173,7 +174,21 @@ TEST(MatrixText, LoadMatricesTable) {
          "$TFLOATARRAY\nA\n1 2\n1.00 2.00   3.00  9\n\nSUM = 3\n",
          {"A"},
          false},
-        {"a taken name is read and discarded", block + block, {"A"}, false},
+        {"a taken name is read, discarded and named",
+         block + block,
+         {"A"},
+         false,
+         "Matrix A at line 7 of @ has the name of a matrix read before it and was left out"},
+        {"values beyond the columns are named",
+         "$TFLOATARRAY\nA\n2 2\n1 2\n3 4 5 6\n",
+         {"A"},
+         false,
+         "Matrix A: line 5 of @ holds 4 values for its 2 columns; the values after them were left out"},
+        {"a formatted block's summary belongs to the next block only",
+         "$TFLOATARRAY\nA\n1 1\n1 9\n$TFLOATARRAY\nB\n1 1\n2  2\n\n2\nSUM = 2\n",
+         {"A", "B"},
+         false,
+         "Matrix A: line 4 of @ holds 2 values for its 1 columns; the values after them were left out"},
         {"name is kept untrimmed", "$TFLOATARRAY\n  spaced name \n0 0\n", {"  spaced name "}, false},
         {"no trailing newline", "$TFLOATARRAY\nA\n1 1\n+4", {"A"}, false},
         {"tab separated", "$TFLOATARRAY\nA\n1\t2\n1\t2\n", {"A"}, false},
@@ -206,9 +221,11 @@ TEST(MatrixText, LoadMatricesTable) {
         for (int i = 0; i < list.Count(); ++i)
             names.push_back(list.Item(i).Name());
         EXPECT_EQ(names, c.names) << c.label;
-        const std::vector<std::string> expected =
-            c.error ? std::vector<std::string>{"Can't read matrix from " + path + " file"}
-                    : std::vector<std::string>{};
+        std::vector<std::string> expected;
+        if (!c.notice.empty())
+            expected.push_back(std::string(c.notice).replace(c.notice.find('@'), 1, path));
+        if (c.error)
+            expected.push_back("Can't read matrix from " + path + " file");
         EXPECT_EQ(messages.errors(), expected) << c.label;
     }
     const auto& first = TFLOATARRAY("A", {{1, 2}, {3, 4}});

@@ -18,7 +18,7 @@ TEST(MoleculeNames, AreTheFileNameCutBeforeItsFirstPoint) {
         {"ring.a.hin", "ring"},
         {"/dots.in.folder/benzene.HIN", "benzene"},
         {"relative/dir/naphthalene", "naphthalene"},
-        {"/data/.hin", ""},
+        {"/data/.hin", "molecule"},
         {"/data/noextension", "noextension"},
     };
     for (const auto& c : cases)

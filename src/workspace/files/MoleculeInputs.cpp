@@ -71,10 +71,8 @@ std::optional<TMolecula> ReadMoleculeInput(const MoleculeInput& input, const Mol
         return ThroughWorkFileText(read, keepProperties);
     }
     const auto text = ReadRecordText(input.file, *input.record);
-    if (!text && !input.record->tooLarge) {
-        ShowError(molecule_messages::kCannotReadMoleculeFile, input.file);
+    if (!text && !input.record->tooLarge)
         return std::nullopt;
-    }
     const auto read = ReadMoleculeRecord(text.value_or(std::string()), input.format, *input.record,
                                          input.file, input.name, options);
     if (!read)
