@@ -5,7 +5,7 @@
 #include "molecule/ElementData.h"
 #include "molecule/MoleculeFiles.h"
 #include "numeric/Reporter.h"
-#include "workspace/IndexTable.h"
+#include "indices/IndexTable.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -6,7 +6,7 @@
 #include "MoleculeChecks.h"
 #include "molecule/ElementData.h"
 #include "molecule/Molecula.h"
-#include "workspace/IndexTable.h"
+#include "indices/IndexTable.h"
 
 #include <cstdlib>
 

@@ -8,7 +8,7 @@
 #include "MoleculeChecks.h"
 #include "molecule/ElementData.h"
 #include "molecule/MoleculeFiles.h"
-#include "workspace/IndexTable.h"
+#include "indices/IndexTable.h"
 
 #include <cstdlib>
 

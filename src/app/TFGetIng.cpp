@@ -1,7 +1,7 @@
 #include "app/TFGetIng.h"
 
 #include "app/TFWalkOpt.h"
-#include "workspace/IndexTable.h"
+#include "indices/IndexTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -10,42 +10,31 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <array>
 
 namespace grafida::app {
 
 namespace {
 
-struct IndexGroup {
-    const char* name;
-    int firstFlag;
-    std::vector<const char*> indices;
-};
-
-// The groups and their indices, as the user has always seen them spelled.
-const std::array<IndexGroup, 6>& IndexGroups() {
-    static const std::array<IndexGroup, 6> groups = {{
-        {"Conectivity indices", 0, {"Randic", "Razinger -- Elongation = ", "DSI"}},
-        {"Distance based indices",
-         3,
-         {"1/2Sum Distance", "1/2Sum Combinatorial distance", "1/2Sum Detour", "1/2Sum Combinatorial detour",
-          "1/2Sum Distance 3D"}},
-        {"Cluj indices",
-         8,
-         {"IP Cluj Distance", "IE Cluj Distance", "IP Cluj Fragmental Distance",
-          "IE Cluj Fragmental Distance", "IP Szeged Distance", "IP for Extended matrices",
-          "IE for Extended matrices", "LOVI"}},
-        {"Polynomial based indices", 16, {"Polynomial coificients", "Max eigen value", "Min eigen value"}},
-        {"Layer matrix indices", 19, {"X index", "C index", "Polinomial coificients"}},
-        {"Walk type indices", 22, {"W matrix diagonal elements", "Walk operator"}},
-    }};
-    return groups;
+// The flag of the first item for which pick says yes.
+template <class Pick> int FlagOf(Pick pick) {
+    for (int flag = 0; flag < IndexSelectionFlagCount(); ++flag)
+        if (pick(*IndexSelectionItemOfFlag(flag)))
+            return flag;
+    return -1;
 }
 
-inline constexpr int kElongationFlag = 1;
-inline constexpr int kWalkOperatorFlag = 23;
-inline constexpr int kConnectivityGroup = 0;
-inline constexpr int kWalkGroup = 5;
+// The group holding the item of flag.
+int GroupOfFlag(int flag) {
+    int group = 0;
+    while (FirstFlagOfGroup(static_cast<size_t>(group) + 1) <= flag)
+        ++group;
+    return group;
+}
+
+const int kElongationFlag = FlagOf([](const IndexSelectionItem& item) { return item.takesElongation; });
+const int kWalkOperatorFlag = FlagOf([](const IndexSelectionItem& item) { return item.walkOperators; });
+const int kConnectivityGroup = GroupOfFlag(kElongationFlag);
+const int kWalkGroup = GroupOfFlag(kWalkOperatorFlag);
 
 int groupOnShow = 0;
 
@@ -64,7 +53,7 @@ TFGetIng::TFGetIng(Workspace& workspace, int flagCount, QWidget* owner)
     lbGrpInd_ = new QListWidget(this);
     lbGrpInd_->setObjectName(QStringLiteral("lbGrpInd"));
     lbGrpInd_->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const IndexGroup& group : IndexGroups())
+    for (const IndexSelectionGroup& group : IndexSelectionGroups())
         lbGrpInd_->addItem(QString::fromUtf8(group.name));
     auto* lbIndGrp = new QLabel(QStringLiteral("Indices &groups"), this);
     lbIndGrp->setBuddy(lbGrpInd_);
@@ -134,10 +123,10 @@ void TFGetIng::lbGrpIndClick() {
     shownGroup_ = selected.isEmpty() ? -1 : lbGrpInd_->row(selected.front());
     if (shownGroup_ >= 0) {
         groupOnShow = shownGroup_;
-        const IndexGroup& group = IndexGroups()[static_cast<size_t>(shownGroup_)];
-        for (size_t k = 0; k < group.indices.size(); ++k) {
-            const int flag = group.firstFlag + static_cast<int>(k);
-            auto* item = new QListWidgetItem(QString::fromUtf8(group.indices[k]), cbLocInd_);
+        const IndexSelectionGroup& group = IndexSelectionGroups()[static_cast<size_t>(shownGroup_)];
+        for (size_t k = 0; k < group.items.size(); ++k) {
+            const int flag = FirstFlagOfGroup(static_cast<size_t>(shownGroup_)) + static_cast<int>(k);
+            auto* item = new QListWidgetItem(QString::fromUtf8(group.items[k].label), cbLocInd_);
             const std::string unavailable = IndexUnavailableReason(flag);
             if (unavailable.empty()) {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
@@ -158,7 +147,7 @@ void TFGetIng::lbGrpIndClick() {
 
 void TFGetIng::cbLocIndClickCheck() {
     if (shownGroup_ >= 0) {
-        const int first = IndexGroups()[static_cast<size_t>(shownGroup_)].firstFlag;
+        const int first = FirstFlagOfGroup(static_cast<size_t>(shownGroup_));
         for (int k = 0; k < cbLocInd_->count(); ++k)
             flags_.setBit(first + k, cbLocInd_->item(k)->checkState() == Qt::Checked &&
                                          cbLocInd_->item(k)->flags().testFlag(Qt::ItemIsEnabled));

@@ -3,7 +3,7 @@
 #include "cli/Commands.h"
 #include "cli/MoleculeJobs.h"
 #include "numeric/Error.h"
-#include "workspace/IndexTable.h"
+#include "indices/IndexTable.h"
 
 #include <cstdio>
 

@@ -4,7 +4,7 @@
 // of a plot of one index against another, and the captions of their windows.
 
 #include "numeric/Arrays.h"
-#include "workspace/IndexTable.h"
+#include "indices/IndexTable.h"
 
 #include <memory>
 #include <string>

@@ -7,7 +7,7 @@
 #include "CommandTesting.h"
 #include "numeric/Error.h"
 #include "numeric/Progress.h"
-#include "workspace/IndexCatalogue.h"
+#include "indices/IndexCatalogue.h"
 #include "workspace/IndexTable.h"
 #include "workspace/commands/WalkOptions.h"
 

@@ -7,7 +7,7 @@
 #include "numeric/TextTarget.h"
 #include "support/RecordingReporter.h"
 #include "topology/BasicMatrices.h"
-#include "workspace/IndexTable.h"
+#include "indices/IndexTable.h"
 
 #include <gtest/gtest.h>
 #include <string>

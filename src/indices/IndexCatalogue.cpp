@@ -1,5 +1,7 @@
-#include "workspace/IndexCatalogue.h"
+#include "indices/IndexCatalogue.h"
 
+#include "indices/IndexSelection.h"
+#include "indices/MatrixTable.h"
 #include "numeric/Error.h"
 #include "numeric/Messages.h"
 
@@ -92,18 +94,6 @@ const std::vector<FixedIndex>& FixedIndices() {
     return table;
 }
 
-// Names the selection dialog offers without a definition to compute them from.
-struct UnavailableIndex {
-    const char* name;
-    int flag;
-    const char* reason;
-};
-constexpr UnavailableIndex kUnavailable[] = {
-    {"razinger", 1, messages::kNoRazingerDefinition}, {"DSI", 2, messages::kNoDsiDefinition},
-    {"IP_ext", 13, messages::kNoExtendedDefinition},  {"IE_ext", 14, messages::kNoExtendedDefinition},
-    {"LOVI", 15, messages::kNoLoviDefinition},
-};
-
 const FixedIndex* FindFixed(const std::string& name) {
     for (const FixedIndex& index : FixedIndices())
         if (name == index.name)
@@ -128,11 +118,8 @@ std::optional<int> NumberAfter(const std::string& name, const std::string& prefi
 }
 
 std::optional<BasicMatrix> BasicMatrixOfCode(const std::string& code) {
-    const auto& codes = BasicMatrixCodes();
-    for (size_t k = 0; k < codes.size(); ++k)
-        if (code == codes[k])
-            return static_cast<BasicMatrix>(k);
-    return std::nullopt;
+    const MatrixKind* kind = FindMatrixKind(code);
+    return kind ? kind->basic : std::nullopt;
 }
 
 // "WO_" + three basic matrix codes joined by "_".
@@ -182,10 +169,9 @@ std::optional<CataloguedIndex> Parse(const std::string& name) {
                                     "; a count (summed in single precision: rounded above 16777216)"},
                                {IndexKind::WalkCount, BasicMatrix::Adjacency, *k}};
     if (const auto walk = WalkOperatorOf(name)) {
-        const auto& codes = BasicMatrixCodes();
-        const std::string m1 = codes[static_cast<size_t>((*walk)[0])];
-        const std::string m2 = codes[static_cast<size_t>((*walk)[1])];
-        const std::string m3 = codes[static_cast<size_t>((*walk)[2])];
+        const std::string m1 = BasicMatrixCode((*walk)[0]);
+        const std::string m2 = BasicMatrixCode((*walk)[1]);
+        const std::string m3 = BasicMatrixCode((*walk)[2]);
         return CataloguedIndex{{name, "Walk operator " + m1 + " " + m2 + " " + m3,
                                 "Half the sum of the walk operator matrix: over the vertex pairs i != j, the "
                                 "walks of vertex i in " +
@@ -212,34 +198,6 @@ std::vector<std::string> GroupMembers(const std::string& name) {
     return members;
 }
 
-// The walk option blocks as walk operator names, M1 × M2 × M3 in list order (M1
-// outermost), block after block.
-std::vector<std::string> WalkOperatorNames(const std::vector<std::string>& lines) {
-    std::vector<std::string> names;
-    std::array<std::vector<std::string>, 3> lists;
-    size_t list = 0;
-    bool inBlock = false;
-    for (const std::string& line : lines) {
-        if (line == "begin walk matrices") {
-            inBlock = true;
-            list = 0;
-            lists = {};
-        } else if (line == "end walk matrices") {
-            if (inBlock)
-                for (const auto& m1 : lists[0])
-                    for (const auto& m2 : lists[1])
-                        for (const auto& m3 : lists[2])
-                            names.push_back("WO_" + m1 + "_" + m2 + "_" + m3);
-            inBlock = false;
-        } else if (inBlock && line == ",") {
-            list = std::min<size_t>(list + 1, 2);
-        } else if (inBlock && !line.empty()) {
-            lists[list].push_back(line);
-        }
-    }
-    return names;
-}
-
 } // namespace
 
 const std::vector<std::string>& DefaultIndexNames() {
@@ -248,45 +206,6 @@ const std::vector<std::string>& DefaultIndexNames() {
         "comb_detour", "distance3d", "IP_CjDi", "IE_CjDi", "IP_CjDe",       "IE_CjDe",
         "IP_CFDi",     "IE_CFDi",    "IP_CFDe", "IE_CFDe", "ad_eig_max",    "ad_eig_min"};
     return names;
-}
-
-std::vector<std::string> IndexNamesOfFlag(int flag, const std::vector<std::string>& walkLines) {
-    static const std::vector<std::vector<std::string>> byFlag = {{"randic"},
-                                                                 {},
-                                                                 {},
-                                                                 {"wiener"},
-                                                                 {"comb_distance"},
-                                                                 {"detour"},
-                                                                 {"comb_detour"},
-                                                                 {"distance3d"},
-                                                                 {"IP_CjDi"},
-                                                                 {"IE_CjDi"},
-                                                                 {"IP_CFDi"},
-                                                                 {"IE_CFDi"},
-                                                                 {"IP_SZD"},
-                                                                 {},
-                                                                 {},
-                                                                 {},
-                                                                 {"ad_poly"},
-                                                                 {"ad_eig_max"},
-                                                                 {"ad_eig_min"},
-                                                                 {"X_LM"},
-                                                                 {"C_LM"},
-                                                                 {"layer_poly"},
-                                                                 {"walk_counts"},
-                                                                 {}};
-    if (flag == 23)
-        return WalkOperatorNames(walkLines);
-    if (flag < 0 || flag >= static_cast<int>(byFlag.size()))
-        return {};
-    return byFlag[static_cast<size_t>(flag)];
-}
-
-std::string IndexUnavailableReason(int flag) {
-    for (const UnavailableIndex& index : kUnavailable)
-        if (index.flag == flag)
-            return index.reason;
-    return {};
 }
 
 std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request) {
@@ -303,9 +222,8 @@ std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request) {
     for (const std::string& name : names) {
         if (!seen.insert(name).second)
             continue;
-        for (const UnavailableIndex& index : kUnavailable)
-            if (name == index.name)
-                RaiseError(messages::kIndexUnavailable, name, index.reason);
+        if (const char* reason = UnavailableReasonOfName(name))
+            RaiseError(messages::kIndexUnavailable, name, reason);
         auto index = Parse(name);
         if (!index && name.rfind("WO_", 0) == 0)
             RaiseError(messages::kUnknownWalkOperator, name);

@@ -3,8 +3,8 @@
 // numbered families such as ad_poly_c3, walk operator combinations and groups), what
 // each one computes, and how the selection dialog's flags map onto them.
 
+#include "indices/IndexTable.h"
 #include "topology/BasicMatrices.h"
-#include "workspace/IndexTable.h"
 
 #include <array>
 #include <string>
@@ -51,10 +51,6 @@ std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request);
 
 // The names of the default columns after "molecule" ("vertices" ... "ad_eig_min").
 const std::vector<std::string>& DefaultIndexNames();
-
-// The names selection flag k (0..23) stands for; walk operator names come from the
-// walk option blocks. Empty for a flag without a definition.
-std::vector<std::string> IndexNamesOfFlag(int flag, const std::vector<std::string>& walkLines);
 
 // How many members the groups ad_poly, layer_poly and walk_counts stand for.
 inline constexpr int kGroupCoefficients = 8;

@@ -1,5 +1,6 @@
-#include "workspace/IndexValues.h"
+#include "indices/IndexValues.h"
 
+#include "indices/MatrixTable.h"
 #include "numeric/Error.h"
 #include "numeric/Messages.h"
 #include "numeric/Progress.h"
@@ -24,7 +25,7 @@ size_t Slot(BasicMatrix which) {
 }
 
 const char* CodeOf(BasicMatrix which) {
-    return BasicMatrixCodes()[Slot(which)];
+    return BasicMatrixCode(which);
 }
 
 // The basic matrices an index reads.
