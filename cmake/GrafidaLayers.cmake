@@ -1,6 +1,6 @@
 # The layers, lowest first; a layer only links to those above it in this list.
 # Layers that do not exist yet are skipped, so the tree builds at every stage.
-set(GRAFIDA_CORE_LAYERS numeric molecule topology workspace)
+set(GRAFIDA_CORE_LAYERS numeric molecule topology indices workspace)
 set(GRAFIDA_QT_LAYERS dlgpack app)
 
 foreach(layer IN LISTS GRAFIDA_CORE_LAYERS)
