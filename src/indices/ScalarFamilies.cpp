@@ -6,7 +6,8 @@ namespace grafida {
 const std::vector<DescriptorFamily>& ScalarFamilies() {
     static const std::vector<DescriptorFamily> families = [] {
         using namespace families;
-        return std::vector<DescriptorFamily>{BasicCounts(), DegreeIndices()};
+        return std::vector<DescriptorFamily>{BasicCounts(), DistanceIndices(), DegreeIndices(), ChiIndices(),
+                                             DistanceEdgeVectors()};
     }();
     return families;
 }

@@ -20,7 +20,7 @@ DescriptorFamily DegreeIndices() {
                     "sum over bonds of 1/(degree_i * degree_j)",
                     "Nikolic, Kovacevic, Milicevic & Trinajstic, Croat. Chem. Acta 76 (2003) 113"),
          MakeColumn(f, "randic", "Randic connectivity index", "sum over bonds of (degree_i * degree_j)^-1/2",
-                    "Randic, J. Am. Chem. Soc. 97 (1975) 6609", {"Chi1p", "Xp-1d", "Chi1"}),
+                    "Randic, J. Am. Chem. Soc. 97 (1975) 6609"),
          MakeColumn(f, "SumConn", "sum-connectivity index", "sum over bonds of (degree_i + degree_j)^-1/2",
                     "Zhou & Trinajstic, J. Math. Chem. 46 (2009) 1252"),
          MakeColumn(f, "Harmonic", "harmonic index", "sum over bonds of 2/(degree_i + degree_j)",
