@@ -6,8 +6,12 @@ namespace grafida {
 const std::vector<DescriptorFamily>& ScalarFamilies() {
     static const std::vector<DescriptorFamily> families = [] {
         using namespace families;
-        return std::vector<DescriptorFamily>{BasicCounts(), DistanceIndices(), DegreeIndices(), ChiIndices(),
-                                             DistanceEdgeVectors()};
+        std::vector<DescriptorFamily> list;
+        for (auto* make :
+             {BasicCounts, DistanceIndices, DegreeIndices, ChiIndices, PathCounts, KappaIndices, WalkCounts,
+              BertzComplexity, InformationIndices, TopologicalCharge, DistanceEdgeVectors})
+            list.push_back(make());
+        return list;
     }();
     return families;
 }
