@@ -1,0 +1,40 @@
+#pragma once
+// The families one by one; ScalarFamilies() lists them in table order.
+
+#include "indices/Descriptors.h"
+
+namespace grafida::families {
+
+DescriptorFamily BasicCounts();
+DescriptorFamily DistanceIndices();
+DescriptorFamily DegreeIndices();
+DescriptorFamily ChiIndices();
+DescriptorFamily PathCounts();
+DescriptorFamily KappaIndices();
+DescriptorFamily WalkCounts();
+DescriptorFamily BertzComplexity();
+DescriptorFamily InformationIndices();
+DescriptorFamily TopologicalCharge();
+DescriptorFamily DistanceEdgeVectors();
+DescriptorFamily SpectralScalars();
+DescriptorFamily Autocorrelation();
+DescriptorFamily BurdenEigenvalues();
+
+} // namespace grafida::families
+
+namespace grafida::families {
+
+// One column of family (unit: none, a pure number).
+inline DescriptorColumn MakeColumn(const std::string& family, std::string name, std::string label,
+                                   std::string definition, std::string reference,
+                                   std::vector<std::string> aliases = {}) {
+    return {std::move(name),     std::move(aliases), family, std::move(label), std::move(definition), {},
+            std::move(reference)};
+}
+
+// A row of cells, all empty for one reason.
+inline std::vector<DescriptorCell> EmptyRow(size_t count, const std::string& reason) {
+    return std::vector<DescriptorCell>(count, DescriptorCell::Empty(reason));
+}
+
+} // namespace grafida::families
