@@ -15,6 +15,7 @@
 namespace grafida {
 
 class TMolecula;
+struct GraphPathMatrices;
 
 struct GraphBond {
     int a = 0;
@@ -108,6 +109,11 @@ public:
     const PathCensus& Paths() const;
     const SubgraphCensus& Subgraphs() const;
 
+    // GRAFIDA's own matrices of the graph that need its paths (AD, DI, DE and the four
+    // Cluj matrices), built together at first use; a slot is empty when its matrix
+    // could not be built (the builder has said why).
+    const GraphPathMatrices& PathMatrices() const;
+
     // The note of an empty class-G cell ("disconnected (c fragments)").
     std::string DisconnectedNote() const;
 
@@ -125,6 +131,7 @@ private:
 
     struct Cache;
     std::unique_ptr<Cache> cache_;
+    mutable std::shared_ptr<const GraphPathMatrices> pathMatrices_;
 };
 
 } // namespace grafida

@@ -76,11 +76,11 @@ inline TMolecula Benzene() {
     return BuildMolecule({{"C", 1}, {"C", 1}, {"C", 1}, {"C", 1}, {"C", 1}, {"C", 1}}, bonds);
 }
 
-// Every cell of every scalar family for one molecule, by column name.
+// Every cell of every family for one molecule, by column name.
 class FamilyValues {
 public:
     explicit FamilyValues(const TMolecula& molecule) : graph_(molecule) {
-        for (const DescriptorFamily& family : ScalarFamilies()) {
+        for (const DescriptorFamily& family : AllDescriptorFamilies()) {
             auto cells = family.compute(graph_);
             EXPECT_EQ(cells.size(), family.columns.size()) << family.name;
             for (size_t k = 0; k < cells.size() && k < family.columns.size(); ++k)

@@ -1,4 +1,4 @@
-// Every scalar column against values computed independently for the public reference
+// Every column against values computed independently for the public reference
 // molecules (read from their SDF files as the program reads them): integers exactly,
 // other numbers to 1e-9 relative, and an empty reference cell must stay empty.
 
@@ -61,11 +61,10 @@ ReferenceTable ReadReference() {
     return table;
 }
 
-// The columns computed elsewhere: the matrix spectra and RDKit's own conventions.
-bool IsScalarColumn(const ReferenceTable& table, const std::string& column) {
+// The columns GRAFIDA computes: all but RDKit's own conventions.
+bool IsGrafidaColumn(const ReferenceTable& table, const std::string& column) {
     const auto section = table.sections.find(column);
-    return section != table.sections.end() && !section->second.starts_with("4 ") &&
-           !section->second.starts_with("5 ");
+    return section != table.sections.end() && !section->second.starts_with("5 ");
 }
 
 TMolecula ReadSdf(const std::string& path) {
@@ -96,11 +95,14 @@ TEST_F(ReferenceSet, EveryComputedColumnMatchesTheReference) {
         const testing::FamilyValues values(ReadSdf(kReferenceDir + "/sdf/" + molecule + ".sdf"));
         for (size_t k = 0; k < table_.columns.size(); ++k) {
             const std::string& column = table_.columns[k];
-            if (!IsScalarColumn(table_, column))
+            if (!IsGrafidaColumn(table_, column))
                 continue;
             const DescriptorCell* cell = values.Find(column);
+            // Every spectral column exists; a scalar family may not be computed yet.
+            if (table_.sections[column].starts_with("4 "))
+                ASSERT_NE(cell, nullptr) << column;
             if (!cell)
-                continue; // the family is not computed yet
+                continue;
             const std::string& expected = cells[k];
             if (expected.empty()) {
                 EXPECT_FALSE(cell->value.has_value()) << column << " should be empty";

@@ -19,6 +19,8 @@ DescriptorFamily DistanceEdgeVectors();
 DescriptorFamily SpectralScalars();
 DescriptorFamily Autocorrelation();
 DescriptorFamily BurdenEigenvalues();
+// One family per matrix of the spectral family, in column order.
+std::vector<DescriptorFamily> SpectralFamilies();
 
 } // namespace grafida::families
 
