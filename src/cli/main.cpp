@@ -27,11 +27,15 @@ Commands:
       half sums of the combinatorial distance, detour, combinatorial detour and
       3D distance matrices, the Cluj indices IP and IE, and the extreme
       eigenvalues of the adjacency matrix.
-      --indices LIST  these columns instead (comma-separated names, after
-                 molecule, vertices and edges), e.g. wiener,randic,ad_poly;
-                 the names are listed in the README. An index that cannot
-                 be computed for a molecule leaves its cell empty and says
-                 why on standard error.
+      --indices LIST  these columns instead (comma-separated, after molecule,
+                 vertices and edges): column names or the names chemists use
+                 for them (hyper-Wiener, first Zagreb...), family names
+                 (chi, spectral), wildcards (SpMax_*), groups (ad_poly) or
+                 all; any case. An index that cannot be computed for a
+                 molecule leaves its cell empty and says why on standard error.
+  indices --list [PATTERN...]
+      The index names with family, definition and reference (those PATTERN
+      selects: a name, alias, family or wildcard).
 
 Options of matrices and indices:
   --jobs N       molecules computed in parallel (default: the number of cores)

@@ -1,11 +1,13 @@
 #include "indices/IndexCatalogue.h"
 
+#include "indices/Descriptors.h"
 #include "indices/IndexSelection.h"
 #include "indices/MatrixTable.h"
 #include "numeric/Error.h"
 #include "numeric/Messages.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <optional>
 #include <set>
@@ -145,9 +147,63 @@ std::string Text(int value) {
     return std::to_string(value);
 }
 
+// The family of a GRAFIDA index the descriptor families lack: the selection group
+// that offers it.
+std::string SelectionFamilyOf(const std::string& name) {
+    for (const IndexSelectionGroup& group : IndexSelectionGroups())
+        for (const IndexSelectionItem& item : group.items)
+            for (const std::string& member : item.names)
+                if (member == name)
+                    return group.name;
+    // The walk operators: the item that asks for them has no fixed names.
+    for (const IndexSelectionGroup& group : IndexSelectionGroups())
+        for (const IndexSelectionItem& item : group.items)
+            if (item.walkOperators && name.empty())
+                return group.name;
+    return "graph size";
+}
+
+// Every column with a fixed name, in table order.
+const std::vector<CataloguedIndex>& FixedColumns() {
+    static const std::vector<CataloguedIndex> columns = [] {
+        std::vector<CataloguedIndex> list;
+        std::set<std::string> listed;
+        const auto& families = AllDescriptorFamilies();
+        for (size_t f = 0; f < families.size(); ++f)
+            for (size_t c = 0; c < families[f].columns.size(); ++c) {
+                const DescriptorColumn& d = families[f].columns[c];
+                IndexColumn column{d.name, d.label, d.definition, d.family, d.aliases, d.unit, d.reference};
+                IndexRecipe recipe{IndexKind::Descriptor};
+                recipe.family = static_cast<int>(f);
+                recipe.column = static_cast<int>(c);
+                // GRAFIDA's own computation keeps the names it had, with their titles.
+                if (const FixedIndex* fixed = FindFixed(d.name)) {
+                    column.title = fixed->title;
+                    column.description = fixed->description;
+                    recipe = {fixed->kind, fixed->matrix};
+                }
+                if (listed.insert(d.name).second)
+                    list.push_back({std::move(column), recipe});
+            }
+        for (const FixedIndex& fixed : FixedIndices())
+            if (listed.insert(fixed.name).second)
+                list.push_back({{fixed.name, fixed.title, fixed.description, SelectionFamilyOf(fixed.name)},
+                                {fixed.kind, fixed.matrix}});
+        return list;
+    }();
+    return columns;
+}
+
+const CataloguedIndex* FindColumn(const std::string& name) {
+    for (const CataloguedIndex& index : FixedColumns())
+        if (index.column.name == name)
+            return &index;
+    return nullptr;
+}
+
 std::optional<CataloguedIndex> Parse(const std::string& name) {
-    if (const FixedIndex* fixed = FindFixed(name))
-        return CataloguedIndex{{fixed->name, fixed->title, fixed->description}, {fixed->kind, fixed->matrix}};
+    if (const CataloguedIndex* fixed = FindColumn(name))
+        return *fixed;
     if (const auto k = NumberAfter(name, "ad_poly_c"); k && *k >= 1)
         return CataloguedIndex{
             {name, "Polynomial coificient c" + Text(*k),
@@ -182,9 +238,69 @@ std::optional<CataloguedIndex> Parse(const std::string& name) {
     return std::nullopt;
 }
 
-std::vector<std::string> GroupMembers(const std::string& name) {
+std::string Lower(std::string text) {
+    for (char& c : text)
+        c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return text;
+}
+
+bool SameIgnoringCase(const std::string& a, const std::string& b) {
+    return Lower(a) == Lower(b);
+}
+
+// Whether text matches pattern (* any run, ? one character), ignoring case.
+bool Matches(const std::string& pattern, const std::string& text) {
+    const std::string p = Lower(pattern), t = Lower(text);
+    size_t pi = 0, ti = 0, star = std::string::npos, resume = 0;
+    while (ti < t.size()) {
+        if (pi < p.size() && (p[pi] == '?' || p[pi] == t[ti])) {
+            ++pi;
+            ++ti;
+        } else if (pi < p.size() && p[pi] == '*') {
+            star = pi++;
+            resume = ti;
+        } else if (star != std::string::npos) {
+            pi = star + 1;
+            ti = ++resume;
+        } else {
+            return false;
+        }
+    }
+    while (pi < p.size() && p[pi] == '*')
+        ++pi;
+    return pi == p.size();
+}
+
+bool HasWildcard(const std::string& name) {
+    return name.find_first_of("*?") != std::string::npos;
+}
+
+// Whether a column is picked by word: its name or an alias, its family or the
+// family's key, matched as a pattern.
+// The title without a trailing " index", the way chemists name it ("first Zagreb").
+std::string ShortTitle(const std::string& title) {
+    const std::string suffix = " index";
+    if (title.size() > suffix.size() && SameIgnoringCase(title.substr(title.size() - suffix.size()), suffix))
+        return title.substr(0, title.size() - suffix.size());
+    return title;
+}
+
+bool Picks(const std::string& word, const IndexColumn& column) {
+    if (Matches(word, column.name) || Matches(word, column.family) || Matches(word, FamilyKey(column.family)))
+        return true;
+    if (SameIgnoringCase(word, column.title) || SameIgnoringCase(word, ShortTitle(column.title)))
+        return true;
+    return std::any_of(column.aliases.begin(), column.aliases.end(),
+                       [&](const std::string& alias) { return Matches(word, alias); });
+}
+
+std::vector<std::string> GroupMembers(const std::string& spelled) {
     std::vector<std::string> members;
-    if (name == "ad_poly")
+    const std::string name = Lower(spelled);
+    if (name == "all")
+        for (const CataloguedIndex& index : FixedColumns())
+            members.push_back(index.column.name);
+    else if (name == "ad_poly")
         for (int k = 1; k <= kGroupCoefficients; ++k)
             members.push_back("ad_poly_c" + Text(k));
     else if (name == "layer_poly")
@@ -210,13 +326,9 @@ const std::vector<std::string>& DefaultIndexNames() {
 
 std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request) {
     std::vector<std::string> names = {"vertices", "edges"};
-    for (const std::string& name : request.names.empty() ? DefaultIndexNames() : request.names) {
-        const std::vector<std::string> members = GroupMembers(name);
-        if (members.empty())
-            names.push_back(name);
-        else
-            names.insert(names.end(), members.begin(), members.end());
-    }
+    const std::vector<std::string> asked =
+        ExpandIndexNames(request.names.empty() ? DefaultIndexNames() : request.names);
+    names.insert(names.end(), asked.begin(), asked.end());
     std::vector<CataloguedIndex> indices;
     std::set<std::string> seen;
     for (const std::string& name : names) {
@@ -232,6 +344,96 @@ std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request) {
         indices.push_back(std::move(*index));
     }
     return indices;
+}
+
+std::string FamilyKey(const std::string& family) {
+    const size_t open = family.find('(');
+    const size_t close = family.find(')', open);
+    if (open != std::string::npos && close != std::string::npos)
+        return family.substr(open + 1, close - open - 1);
+    std::string key = family;
+    std::replace(key.begin(), key.end(), ' ', '_');
+    return key;
+}
+
+std::vector<std::string> ExpandIndexNames(const std::vector<std::string>& names) {
+    std::vector<std::string> expanded;
+    std::set<std::string> seen;
+    const auto add = [&](const std::string& name) {
+        if (seen.insert(name).second)
+            expanded.push_back(name);
+    };
+    for (const std::string& name : names) {
+        const std::vector<std::string> members = GroupMembers(name);
+        if (!members.empty()) {
+            std::for_each(members.begin(), members.end(), add);
+            continue;
+        }
+        if (FindColumn(name) || UnavailableReasonOfName(name)) {
+            add(name);
+            continue;
+        }
+        // Another spelling of one column, or a family or pattern standing for several.
+        std::vector<std::string> picked;
+        for (const CataloguedIndex& index : FixedColumns())
+            if (Picks(name, index.column))
+                picked.push_back(index.column.name);
+        for (const CatalogueEntry& entry : IndexCatalogue())
+            if (!entry.unavailable.empty() && SameIgnoringCase(name, entry.column.name))
+                picked.push_back(entry.column.name);
+        if (picked.empty() && HasWildcard(name))
+            RaiseError(messages::kUnknownIndex, name);
+        if (picked.empty())
+            add(name); // a numbered or walk operator name, checked when it is parsed
+        std::for_each(picked.begin(), picked.end(), add);
+    }
+    return expanded;
+}
+
+const std::vector<CatalogueEntry>& IndexCatalogue() {
+    static const std::vector<CatalogueEntry> entries = [] {
+        std::vector<CatalogueEntry> list;
+        for (const CataloguedIndex& index : FixedColumns())
+            list.push_back({index.column});
+        // The numbered names, under the group names that ask for their first members.
+        const auto pattern = [&](const char* name, const char* title, const char* description,
+                                 const char* group) {
+            list.push_back({{name, title, description, SelectionFamilyOf(group)}, true});
+        };
+        pattern("ad_poly_c<k>", "Polynomial coificient c<k>",
+                "Coefficient c<k> of x^(n-k) in the characteristic polynomial det(xI - A) of the adjacency "
+                "matrix, k >= 1; 0 when k > n; an integer (ad_poly: c1 to c8)",
+                "ad_poly");
+        pattern(
+            "LM_poly_e<k>", "Layer polinomial coificient e<k>",
+            "Coefficient of the layer polynomial for distance k: column sum of the layer matrix with unit "
+            "weights (layer_poly: e0 to e7)",
+            "layer_poly");
+        pattern("W<k>_AD", "W<k> diagonal sum",
+                "Diagonal sum of the W matrix of the adjacency matrix after k steps with unit weights: the "
+                "number of walks of length k, k >= 1 (walk_counts: W1 to W4)",
+                "walk_counts");
+        pattern(
+            "WO_<M1>_<M2>_<M3>", "Walk operator M1 M2 M3",
+            "Half the sum of the walk operator matrix of three basic matrices (codes AD, CON, DI, D3D, DE, "
+            "CjDi, CjDe, CFDi, CFDe)",
+            "");
+        for (const IndexSelectionGroup& group : IndexSelectionGroups())
+            for (const IndexSelectionItem& item : group.items)
+                if (item.unavailable)
+                    for (const std::string& name : item.names)
+                        list.push_back({{name, item.label, item.label, group.name}, false, item.unavailable});
+        return list;
+    }();
+    return entries;
+}
+
+std::vector<const CatalogueEntry*> FindCatalogueEntries(const std::string& pattern) {
+    std::vector<const CatalogueEntry*> found;
+    for (const CatalogueEntry& entry : IndexCatalogue())
+        if (pattern.empty() || Picks(pattern, entry.column))
+            found.push_back(&entry);
+    return found;
 }
 
 } // namespace grafida

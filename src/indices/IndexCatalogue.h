@@ -1,7 +1,10 @@
 #pragma once
-// Which columns an index request gives: the names the index table takes (fixed names,
-// numbered families such as ad_poly_c3, walk operator combinations and groups), what
-// each one computes, and how the selection dialog's flags map onto them.
+// The catalogue of index columns, the one place that names them: every column the
+// index table takes (the descriptor families' columns, GRAFIDA's matrix indices,
+// numbered families such as ad_poly_c3, walk operator combinations and groups), with
+// its family, aliases, title, definition, unit, reference and availability, and how
+// the names of a request (names, aliases, family names, wildcards, "all") become
+// columns and what each one computes.
 
 #include "indices/IndexTable.h"
 #include "topology/BasicMatrices.h"
@@ -29,6 +32,7 @@ enum class IndexKind {
     LayerPolyCoefficient, // column sum of distance `order` of the unit layer matrix
     WalkCount,            // diagonal sum of the adjacency W matrix after `order` steps
     WalkOperator,         // half sum of the walk operator of `walk`
+    Descriptor,           // column `column` of descriptor family `family`
 };
 
 // How one column's value is computed: its kind, the matrix it reads, the order of
@@ -38,6 +42,9 @@ struct IndexRecipe {
     BasicMatrix matrix = BasicMatrix::Adjacency;
     int order = 0;
     std::array<BasicMatrix, 3> walk{};
+    // Positions in AllDescriptorFamilies() and in that family's columns.
+    int family = -1;
+    int column = -1;
 };
 
 struct CataloguedIndex {
@@ -51,6 +58,34 @@ std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request);
 
 // The names of the default columns after "molecule" ("vertices" ... "ad_eig_min").
 const std::vector<std::string>& DefaultIndexNames();
+
+// One line of the catalogue: a column, a numbered pattern (ad_poly_c<k>) standing for
+// many, or a name that cannot be computed, with the reason.
+struct CatalogueEntry {
+    IndexColumn column;
+    bool pattern = false;
+    std::string unavailable;
+};
+
+// Every entry, in table order: the descriptor families' columns (GRAFIDA's own
+// definitions where it had the name before), GRAFIDA's other indices, the numbered
+// patterns and the names without a definition.
+const std::vector<CatalogueEntry>& IndexCatalogue();
+
+// The short name of a family that --indices takes: the word in parentheses
+// ("connectivity (chi) indices": chi), else the name with "_" for every blank.
+std::string FamilyKey(const std::string& family);
+
+// The column names a list of request names stands for, in order, each once:
+// "all", groups (ad_poly, layer_poly, walk_counts, default), column names and their
+// aliases, family names and keys (any case), wildcards (* and ?) over those, and the
+// numbered and walk operator names. Raises an Error for the first name that matches
+// nothing or names an index without a definition.
+std::vector<std::string> ExpandIndexNames(const std::vector<std::string>& names);
+
+// The entries a --list pattern selects: every entry for an empty pattern, else those
+// whose name, an alias, the family or its key match it (any case, wildcards).
+std::vector<const CatalogueEntry*> FindCatalogueEntries(const std::string& pattern);
 
 // How many members the groups ad_poly, layer_poly and walk_counts stand for.
 inline constexpr int kGroupCoefficients = 8;

@@ -14,11 +14,17 @@
 namespace grafida {
 
 // One column: its name (the CSV header, the name --indices and Python take), the
-// title shown over it in the program and what the number is (and its units).
+// title shown over it in the program, what the number is (and its units), and
+// where it belongs: its family, the names other programs give it, its unit and the
+// literature that defines it.
 struct IndexColumn {
     std::string name;
     std::string title;
     std::string description;
+    std::string family = {};
+    std::vector<std::string> aliases = {};
+    std::string unit = {};
+    std::string reference = {};
 };
 
 // None (the index could not be computed for that molecule: see the row's notes),

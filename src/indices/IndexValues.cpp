@@ -1,6 +1,8 @@
 #include "indices/IndexValues.h"
 
+#include "indices/Descriptors.h"
 #include "indices/MatrixTable.h"
+#include "indices/MoleculeGraph.h"
 #include "numeric/Error.h"
 #include "numeric/Messages.h"
 #include "numeric/Progress.h"
@@ -14,6 +16,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace grafida {
@@ -69,7 +72,8 @@ bool NeedsConnectedGraph(const IndexRecipe& recipe) {
 // Lazily computed values shared by several columns.
 class MoleculeValues {
 public:
-    MoleculeValues(const TMolecula& molecule, const std::vector<CataloguedIndex>& indices, bool with3D) {
+    MoleculeValues(const TMolecula& molecule, const std::vector<CataloguedIndex>& indices, bool with3D)
+        : molecule_(molecule) {
         BasicMatrixSelection selection{};
         selection[Slot(BasicMatrix::Adjacency)] = true;
         selection[Slot(BasicMatrix::Distance)] = true;
@@ -98,6 +102,16 @@ public:
             eigenvalues_ = SymmetricEigenvalueRange(*Matrix(BasicMatrix::Adjacency));
         return *eigenvalues_;
     }
+    // The cells of descriptor family f, computed at the first column that asks.
+    const std::vector<DescriptorCell>& FamilyCells(int f) {
+        if (!graph_)
+            graph_.emplace(molecule_);
+        auto& cells = familyCells_[f];
+        if (!cells)
+            cells = AllDescriptorFamilies()[static_cast<size_t>(f)].compute(*graph_);
+        return *cells;
+    }
+
     const std::optional<TFLOATARRAY>& UnitLayerMatrix() {
         if (!layer_) {
             const TFLOATARRAY& distance = *Matrix(BasicMatrix::Distance);
@@ -109,6 +123,9 @@ public:
     }
 
 private:
+    const TMolecula& molecule_;
+    std::optional<MoleculeGraph> graph_;
+    std::map<int, std::optional<std::vector<DescriptorCell>>> familyCells_;
     BasicMatrixResults matrices_;
     bool connected_ = true;
     bool has3D_ = false;
@@ -124,8 +141,13 @@ double Sum(const TFLOATVEC& vector) {
     return sum;
 }
 
-// A cell, or the name of what could not be computed for it.
-using CellOrFailure = std::variant<IndexCell, std::string>;
+// Why a descriptor's cell is empty, as its family says.
+struct Undefined {
+    std::string reason;
+};
+
+// A cell, the name of what could not be computed for it, or why it is undefined.
+using CellOrFailure = std::variant<IndexCell, std::string, Undefined>;
 
 CellOrFailure Compute(const TMolecula& molecule, const IndexRecipe& recipe, MoleculeValues& values) {
     const auto failed = [](std::string what) { return CellOrFailure(std::move(what)); };
@@ -137,6 +159,12 @@ CellOrFailure Compute(const TMolecula& molecule, const IndexRecipe& recipe, Mole
         return CellOrFailure(IndexCell(static_cast<int>(molecule.Bonds.size())));
     case IndexKind::Randic:
         return value(RandicIndex(molecule));
+    case IndexKind::Descriptor: {
+        const DescriptorCell& cell = values.FamilyCells(recipe.family)[static_cast<size_t>(recipe.column)];
+        if (!cell.value)
+            return CellOrFailure(Undefined{cell.emptyReason.empty() ? "undefined" : cell.emptyReason});
+        return value(*cell.value);
+    }
     default:
         break;
     }
@@ -202,6 +230,7 @@ CellOrFailure Compute(const TMolecula& molecule, const IndexRecipe& recipe, Mole
     case IndexKind::Vertices:
     case IndexKind::Edges:
     case IndexKind::Randic:
+    case IndexKind::Descriptor:
         break;
     case IndexKind::WalkOperator: {
         const auto r = CalcWalkOperator(values.Matrix(recipe.walk[0]), values.Matrix(recipe.walk[1]),
@@ -234,7 +263,7 @@ EmptyReason NotComputed(std::string what) {
 std::optional<EmptyReason> ReasonBeforeComputing(const TMolecula& molecule, const IndexRecipe& recipe,
                                                  const MoleculeValues& values) {
     const bool fromGraphAlone = recipe.kind == IndexKind::Vertices || recipe.kind == IndexKind::Edges ||
-                                recipe.kind == IndexKind::Randic;
+                                recipe.kind == IndexKind::Randic || recipe.kind == IndexKind::Descriptor;
     if (fromGraphAlone)
         return std::nullopt;
     const std::vector<BasicMatrix> needs = Needs(recipe);
@@ -282,6 +311,8 @@ IndexRow CalcCataloguedRow(const TMolecula& molecule, const std::vector<Catalogu
         CellOrFailure cell = Compute(molecule, index.recipe, values);
         if (const auto* failure = std::get_if<std::string>(&cell))
             leaveEmpty(NotComputed(*failure), index.column.name);
+        else if (const auto* undefined = std::get_if<Undefined>(&cell))
+            leaveEmpty({messages::kIndexUndefined, undefined->reason}, index.column.name);
         else if (const double* number = std::get_if<double>(&std::get<IndexCell>(cell));
                  number && !std::isfinite(*number))
             leaveEmpty({messages::kIndexNotFinite, {}}, index.column.name);

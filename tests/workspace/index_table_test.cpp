@@ -291,7 +291,9 @@ TEST(IndexRequest, NamesItCannotTakeAreNamedInTheError) {
         const char* message;
     } cases[] = {
         {"bogus", "Unknown index bogus"},
-        {"Wiener", "Unknown index Wiener"},
+        {"Wienner", "Unknown index Wienner"},
+        // A wildcard that matches no name.
+        {"SpMax_Q?Q*", "Unknown index SpMax_Q?Q*"},
         {"ad_poly_c0", "Unknown index ad_poly_c0"},
         {"ad_poly_c01", "Unknown index ad_poly_c01"},
         {"W0_AD", "Unknown index W0_AD"},
