@@ -1,14 +1,13 @@
 #include "indices/MatrixTable.h"
 
+#include "indices/MoleculeGraph.h"
+#include "indices/families/Families.h"
 #include "numeric/Messages.h"
 #include "numeric/Reporter.h"
 #include "topology/CombinatorialMatrix.h"
 #include "topology/LayerMatrix.h"
 #include "topology/ShellMatrix.h"
 #include "topology/WalkMatrix.h"
-
-#include <array>
-#include <utility>
 
 namespace grafida {
 
@@ -114,20 +113,30 @@ std::optional<TFLOATARRAY> Combinatorial(const TMolecula& molecule, const Matrix
     return m ? CombinatorialMatrix(&*m) : std::nullopt;
 }
 
-// The builders of the basic matrices, in their fixed order.
-template <size_t... k>
-constexpr std::array<MatrixBuilder, kBasicMatrixCount> BasicBuilders(std::index_sequence<k...>) {
-    return {[](const TMolecula& molecule, const MatrixOptions&) {
-        return Basic(molecule, static_cast<BasicMatrix>(k));
-    }...};
+// The matrix of a spectral suffix, named molecule_suffix; nothing after saying why.
+std::optional<TFLOATARRAY> BuildSpectral(const TMolecula& molecule, const std::string& suffix) {
+    std::string reason;
+    const auto matrix = families::BuildSpectralMatrix(MoleculeGraph(molecule), suffix, reason);
+    if (!matrix) {
+        ShowError(messages::kMatrixNotBuilt, molecule.Name() + "_" + suffix, reason);
+        return std::nullopt;
+    }
+    TFLOATARRAY array(matrix->n, matrix->n);
+    for (int i = 0; i < matrix->n; ++i)
+        for (int j = 0; j < matrix->n; ++j)
+            array.Put(i + 1, j + 1, (*matrix)(i, j));
+    array.SetName(molecule.Name() + "_" + suffix);
+    return array;
 }
 
 std::vector<MatrixKind> Kinds() {
     std::vector<MatrixKind> kinds;
-    constexpr auto builders = BasicBuilders(std::make_index_sequence<kBasicMatrixCount>());
-    for (size_t k = 0; k < kBasicMatrixCount; ++k)
+    for (size_t k = 0; k < kBasicMatrixCount; ++k) {
+        const auto which = static_cast<BasicMatrix>(k);
         kinds.push_back(
-            {BasicMatrixCodes()[k], BasicMatrixItems()[k], "", static_cast<BasicMatrix>(k), builders[k]});
+            {BasicMatrixCodes()[k], BasicMatrixItems()[k], "", which,
+             [which](const TMolecula& molecule, const MatrixOptions&) { return Basic(molecule, which); }});
+    }
     const std::vector<MatrixKind> derived = {
         {"W", "W matrix of `of` (default AD) after `steps` walk steps, weighted by `property` or ones",
          "of, steps, property", std::nullopt, WMatrix},
@@ -142,6 +151,16 @@ std::vector<MatrixKind> Kinds() {
         {"Comb", "Combinatorial matrix of `of` (default DI)", "of", std::nullopt, Combinatorial},
     };
     kinds.insert(kinds.end(), derived.begin(), derived.end());
+    // The spectral family's matrices that no code above stands for already.
+    for (const families::SpectralMatrixKind& spectral : families::SpectralMatrixKinds()) {
+        const std::string code = spectral.suffix;
+        if (code == "A" || code == "D" || code == "Dt" || code.starts_with("Cj") || code.starts_with("CF"))
+            continue;
+        kinds.push_back({spectral.suffix, spectral.label, "", std::nullopt,
+                         [code](const TMolecula& molecule, const MatrixOptions&) {
+                             return BuildSpectral(molecule, code);
+                         }});
+    }
     return kinds;
 }
 

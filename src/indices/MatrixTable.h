@@ -10,6 +10,7 @@
 #include "topology/BasicMatrices.h"
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -30,7 +31,8 @@ struct MatrixOptions {
     std::string m3;
 };
 
-using MatrixBuilder = std::optional<TFLOATARRAY> (*)(const TMolecula& molecule, const MatrixOptions& options);
+using MatrixBuilder =
+    std::function<std::optional<TFLOATARRAY>(const TMolecula& molecule, const MatrixOptions& options)>;
 
 struct MatrixKind {
     const char* code;

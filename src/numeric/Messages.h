@@ -9,6 +9,7 @@ namespace grafida::messages {
 inline constexpr const char* kErrorCalculating = "ERROR DIURING CALCULATING %s";
 inline constexpr const char* kNotEnoughMemory = "NOT ENOUGHT MEMORY, FREE SOME MEMORY AND TRY AGAIN";
 inline constexpr const char* kNeeds = "%s need %s";
+inline constexpr const char* kMatrixNotBuilt = "%s not built: %s";
 inline constexpr const char* kEmptyMolecule = "ERROR EMPTY MOLECULE %s";
 // A SMILES whose 3D embedding failed or was not asked for.
 inline constexpr const char* kNoCoordinates = "Molecule %s has no 3D coordinates";

@@ -2,6 +2,7 @@
 // The families one by one; ScalarFamilies() lists them in table order.
 
 #include "indices/Descriptors.h"
+#include "indices/families/SpectralAggregates.h"
 
 namespace grafida::families {
 
@@ -21,6 +22,19 @@ DescriptorFamily Autocorrelation();
 DescriptorFamily BurdenEigenvalues();
 // One family per matrix of the spectral family, in column order.
 std::vector<DescriptorFamily> SpectralFamilies();
+
+// The matrices of the spectral family: column suffix ("Om"), what it is, and whether
+// it needs a connected graph.
+struct SpectralMatrixKind {
+    const char* suffix;
+    const char* label;
+    bool global;
+};
+std::vector<SpectralMatrixKind> SpectralMatrixKinds();
+// The matrix of a suffix as the family reads it (Cluj and Szeged in their Hadamard
+// form); nothing with the reason when the molecule has none.
+std::optional<SquareMatrix> BuildSpectralMatrix(const MoleculeGraph& graph, const std::string& suffix,
+                                                std::string& emptyReason);
 
 } // namespace grafida::families
 

@@ -77,7 +77,7 @@ SquareMatrix Laplacian(const MoleculeGraph& graph, double sign) {
     SquareMatrix m = Adjacency(graph);
     for (int i = 0; i < m.n; ++i) {
         for (int j = 0; j < m.n; ++j)
-            m(i, j) *= sign;
+            m(i, j) = m(i, j) != 0 ? sign * m(i, j) : 0.0; // no -0 in printed matrices
         m(i, i) = graph.Degree(i);
     }
     return m;
@@ -322,6 +322,30 @@ DescriptorFamily SpectralFamilyOf(const SpectralMatrix& matrix) {
 }
 
 } // namespace
+
+std::vector<SpectralMatrixKind> SpectralMatrixKinds() {
+    std::vector<SpectralMatrixKind> kinds;
+    for (const SpectralMatrix& matrix : SpectralMatrices())
+        kinds.push_back({matrix.suffix, matrix.label, matrix.global});
+    return kinds;
+}
+
+std::optional<SquareMatrix> BuildSpectralMatrix(const MoleculeGraph& graph, const std::string& suffix,
+                                                std::string& emptyReason) {
+    for (const SpectralMatrix& matrix : SpectralMatrices()) {
+        if (suffix != matrix.suffix)
+            continue;
+        if (matrix.global && !graph.IsConnected()) {
+            emptyReason = graph.DisconnectedNote();
+            return std::nullopt;
+        }
+        BuiltMatrix built = matrix.build(graph);
+        emptyReason = built.emptyReason;
+        return std::move(built.matrix);
+    }
+    emptyReason = "no spectral matrix " + suffix;
+    return std::nullopt;
+}
 
 std::vector<DescriptorFamily> SpectralFamilies() {
     std::vector<DescriptorFamily> families;
