@@ -66,7 +66,12 @@ int ListIndices(const std::vector<std::string>& patterns) {
 } // namespace
 
 int RunIndices(const std::vector<std::string>& words) {
-    const Arguments arguments(words, {"--jobs", "--timeout", "--indices"}, {"--quiet", "--no-3d", "--list"});
+    const Arguments arguments(words, {"--jobs", "--timeout", "--indices"},
+                              {"--quiet", "--no-3d", "--list", "--markdown"});
+    if (arguments.Has("--list") && arguments.Has("--markdown")) {
+        std::fputs(CatalogueMarkdown().c_str(), stdout);
+        return 0;
+    }
     if (arguments.Has("--list"))
         return ListIndices(arguments.Operands());
     const BatchOptions batch = ReadBatchOptions(arguments);

@@ -147,19 +147,29 @@ std::string Text(int value) {
     return std::to_string(value);
 }
 
-// The family of a GRAFIDA index the descriptor families lack: the selection group
-// that offers it.
+// The family of a GRAFIDA index the descriptor families lack: named after the
+// selection group that offers it (the Cluj indices of the default table only, after
+// their siblings').
 std::string SelectionFamilyOf(const std::string& name) {
+    static const std::vector<std::pair<std::string, std::string>> families = {
+        {"Conectivity indices", "connectivity indices"},
+        {"Distance based indices", "distance-based indices"},
+        {"Cluj indices", "Cluj indices"},
+        {"Polynomial based indices", "polynomial indices"},
+        {"Layer matrix indices", "layer matrix indices"},
+        {"Walk type indices", "walk type indices"}};
+    const auto familyOf = [&](const std::string& group) {
+        for (const auto& [label, family] : families)
+            if (label == group)
+                return family;
+        return group;
+    };
+    const std::string sibling = name.starts_with("IP_") || name.starts_with("IE_") ? "IP_CjDi" : name;
     for (const IndexSelectionGroup& group : IndexSelectionGroups())
         for (const IndexSelectionItem& item : group.items)
-            for (const std::string& member : item.names)
-                if (member == name)
-                    return group.name;
-    // The walk operators: the item that asks for them has no fixed names.
-    for (const IndexSelectionGroup& group : IndexSelectionGroups())
-        for (const IndexSelectionItem& item : group.items)
-            if (item.walkOperators && name.empty())
-                return group.name;
+            if ((item.walkOperators && name.empty()) ||
+                std::find(item.names.begin(), item.names.end(), sibling) != item.names.end())
+                return familyOf(group.name);
     return "graph size";
 }
 
@@ -178,6 +188,8 @@ const std::vector<CataloguedIndex>& FixedColumns() {
                 recipe.column = static_cast<int>(c);
                 // GRAFIDA's own computation keeps the names it had, with their titles.
                 if (const FixedIndex* fixed = FindFixed(d.name)) {
+                    // The name chemists use stays an alias ("hyper-Wiener index").
+                    column.aliases.push_back(d.label);
                     column.title = fixed->title;
                     column.description = fixed->description;
                     recipe = {fixed->kind, fixed->matrix};
@@ -290,8 +302,9 @@ bool Picks(const std::string& word, const IndexColumn& column) {
         return true;
     if (SameIgnoringCase(word, column.title) || SameIgnoringCase(word, ShortTitle(column.title)))
         return true;
-    return std::any_of(column.aliases.begin(), column.aliases.end(),
-                       [&](const std::string& alias) { return Matches(word, alias); });
+    return std::any_of(column.aliases.begin(), column.aliases.end(), [&](const std::string& alias) {
+        return Matches(word, alias) || SameIgnoringCase(word, ShortTitle(alias));
+    });
 }
 
 std::vector<std::string> GroupMembers(const std::string& spelled) {
@@ -347,10 +360,27 @@ std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request) {
 }
 
 std::string FamilyKey(const std::string& family) {
-    const size_t open = family.find('(');
-    const size_t close = family.find(')', open);
-    if (open != std::string::npos && close != std::string::npos)
-        return family.substr(open + 1, close - open - 1);
+    static const std::vector<std::pair<std::string, std::string>> keys = {
+        {"graph size", "size"},
+        {"distance-based indices", "distance"},
+        {"degree-based indices", "degree"},
+        {"connectivity (chi) indices", "chi"},
+        {"path counts", "paths"},
+        {"kappa shape indices", "kappa"},
+        {"walk counts", "walks"},
+        {"Bertz complexity", "bertz"},
+        {"information indices", "information"},
+        {"topological charge indices", "charge"},
+        {"molecular distance-edge vectors", "MDE"},
+        {"spectral", "spectral"},
+        {"connectivity indices", "connectivity"},
+        {"Cluj indices", "cluj"},
+        {"polynomial indices", "polynomial"},
+        {"layer matrix indices", "layer"},
+        {"walk type indices", "walk_type"}};
+    for (const auto& [name, key] : keys)
+        if (name == family)
+            return key;
     std::string key = family;
     std::replace(key.begin(), key.end(), ' ', '_');
     return key;
@@ -422,7 +452,9 @@ const std::vector<CatalogueEntry>& IndexCatalogue() {
             for (const IndexSelectionItem& item : group.items)
                 if (item.unavailable)
                     for (const std::string& name : item.names)
-                        list.push_back({{name, item.label, item.label, group.name}, false, item.unavailable});
+                        list.push_back({{name, item.label, item.label, SelectionFamilyOf(name)},
+                                        false,
+                                        item.unavailable});
         return list;
     }();
     return entries;
@@ -434,6 +466,38 @@ std::vector<const CatalogueEntry*> FindCatalogueEntries(const std::string& patte
         if (pattern.empty() || Picks(pattern, entry.column))
             found.push_back(&entry);
     return found;
+}
+
+std::string CatalogueMarkdown() {
+    struct Family {
+        std::string name;
+        std::vector<std::string> names;
+        std::vector<std::string> references;
+    };
+    std::vector<Family> families;
+    for (const CatalogueEntry& entry : IndexCatalogue()) {
+        const IndexColumn& column = entry.column;
+        auto family = std::find_if(families.begin(), families.end(),
+                                   [&](const Family& f) { return f.name == column.family; });
+        if (family == families.end())
+            family = families.insert(families.end(), {column.family, {}, {}});
+        family->names.push_back("`" + column.name + "`" +
+                                (entry.unavailable.empty() ? "" : " (not available)"));
+        if (!column.reference.empty() && std::find(family->references.begin(), family->references.end(),
+                                                   column.reference) == family->references.end())
+            family->references.push_back(column.reference);
+    }
+    std::string text = "| Family | Key | Columns | References |\n|---|---|---|---|\n";
+    const auto join = [](const std::vector<std::string>& items, const char* separator) {
+        std::string joined;
+        for (const std::string& item : items)
+            joined += (joined.empty() ? "" : separator) + item;
+        return joined;
+    };
+    for (const Family& family : families)
+        text += "| " + family.name + " | `" + FamilyKey(family.name) + "` | " + join(family.names, ", ") +
+                " | " + join(family.references, "; ") + " |\n";
+    return text;
 }
 
 } // namespace grafida

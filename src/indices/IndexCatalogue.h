@@ -72,8 +72,8 @@ struct CatalogueEntry {
 // patterns and the names without a definition.
 const std::vector<CatalogueEntry>& IndexCatalogue();
 
-// The short name of a family that --indices takes: the word in parentheses
-// ("connectivity (chi) indices": chi), else the name with "_" for every blank.
+// The short name of a family that --indices takes ("connectivity (chi) indices":
+// chi); a family without one is known by its name with "_" for every blank.
 std::string FamilyKey(const std::string& family);
 
 // The column names a list of request names stands for, in order, each once:
@@ -82,6 +82,11 @@ std::string FamilyKey(const std::string& family);
 // numbered and walk operator names. Raises an Error for the first name that matches
 // nothing or names an index without a definition.
 std::vector<std::string> ExpandIndexNames(const std::vector<std::string>& names);
+
+// The catalogue as the README's Markdown table: one row per family in table order,
+// with its --indices key, its names (patterns and unavailable names marked) and the
+// references of its columns.
+std::string CatalogueMarkdown();
 
 // The entries a --list pattern selects: every entry for an empty pattern, else those
 // whose name, an alias, the family or its key match it (any case, wildcards).

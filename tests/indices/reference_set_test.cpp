@@ -3,6 +3,7 @@
 // other numbers to 1e-9 relative, and an empty reference cell must stay empty.
 
 #include "IndicesTesting.h"
+#include "indices/IndexTable.h"
 #include "molecule/ElementData.h"
 #include "molecule/MoleculeFiles.h"
 
@@ -118,6 +119,39 @@ TEST_F(ReferenceSet, EveryComputedColumnMatchesTheReference) {
                 const double tolerance = (loose ? 1e-7 : 1e-9) * std::max(1.0, std::fabs(reference));
                 EXPECT_NEAR(*cell->value, reference, tolerance) << column;
             }
+        }
+    }
+}
+
+// The index table asked for all: every reference column it writes holds the reference
+// value, GRAFIDA's own computation of the names it had (wiener, detour, the Cluj
+// indices) included.
+TEST_F(ReferenceSet, TheTableOfAllColumnsWritesTheReferenceValues) {
+    const IndexRequest request{{"all"}};
+    const std::vector<IndexColumn> columns = IndexColumns(request);
+    for (const auto& [molecule, cells] : table_.rows) {
+        SCOPED_TRACE(molecule);
+        const IndexRow row = CalcIndexRow(ReadSdf(kReferenceDir + "/sdf/" + molecule + ".sdf"), request);
+        ASSERT_EQ(row.cells.size(), columns.size());
+        for (size_t k = 0; k < table_.columns.size(); ++k) {
+            const auto column = std::find_if(columns.begin(), columns.end(), [&](const IndexColumn& c) {
+                return c.name == table_.columns[k];
+            });
+            if (column == columns.end())
+                continue;
+            const std::string written =
+                FormatIndexCell(row.cells[static_cast<size_t>(column - columns.begin())]);
+            const std::string& expected = cells[k];
+            if (expected.empty() || written.empty()) {
+                EXPECT_EQ(written, expected) << column->name;
+                continue;
+            }
+            const double reference = std::stod(expected);
+            const bool loose = column->name.starts_with("VE") || column->name.starts_with("VR") ||
+                               column->name.starts_with("LogEE");
+            EXPECT_NEAR(std::stod(written), reference,
+                        (loose ? 1e-7 : 1e-9) * std::max(1.0, std::fabs(reference)))
+                << column->name;
         }
     }
 }
