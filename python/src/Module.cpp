@@ -7,6 +7,7 @@
 #include "MoleculeIndices.h"
 #include "MoleculeSources.h"
 #include "TaskThreads.h"
+#include "indices/IndexCatalogue.h"
 #include "indices/MatrixTable.h"
 #include "molecule/ElementData.h"
 #include "numeric/Error.h"
@@ -320,8 +321,19 @@ PYBIND11_MODULE(_grafida, m) {
     m.def("_expand", [](const std::vector<std::string>& paths) { return ExpandFiles(paths); });
     m.def("_index_rows", &IndexRows, py::arg("items"), py::arg("columns"), py::arg("jobs"),
           py::arg("timeout"), py::arg("with_3d"));
+    // The catalogue, one tuple per entry (name, family, title, definition, unit,
+    // reference, aliases, available, reason).
+    m.def("_catalogue", [] {
+        py::list entries;
+        for (const CatalogueEntry& entry : IndexCatalogue()) {
+            const IndexColumn& c = entry.column;
+            entries.append(py::make_tuple(c.name, c.family, c.title, c.description, c.unit, c.reference,
+                                          py::cast(c.aliases), entry.unavailable.empty(), entry.unavailable));
+        }
+        return entries;
+    });
     m.def(
-        "index_columns",
+        "_request_columns",
         [](const std::optional<std::vector<std::string>>& columns) {
             std::vector<std::string> names;
             for (const IndexColumn& column : ColumnsOf(RequestOf(columns, true)))
