@@ -1,6 +1,7 @@
 #include "app/TFGetIng.h"
 
 #include "app/TFWalkOpt.h"
+#include "indices/IndexCatalogue.h"
 #include "indices/IndexTable.h"
 
 #include <QGridLayout>
@@ -61,6 +62,17 @@ TFGetIng::TFGetIng(Workspace& workspace, int flagCount, QWidget* owner)
     cbLocInd_->setObjectName(QStringLiteral("cbLocInd"));
     auto* lbIndLoc = new QLabel(QStringLiteral("&Indices"), this);
     lbIndLoc->setBuddy(cbLocInd_);
+    lbFamilies_ = new QListWidget(this);
+    lbFamilies_->setObjectName(QStringLiteral("lbFamilies"));
+    for (const CatalogueFamily& family : DescriptorFamilyChoices()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(family.name), lbFamilies_);
+        item->setData(Qt::UserRole, QString::fromStdString(family.key));
+        item->setToolTip(QString::fromStdString(family.hint));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    auto* lbFamLabel = new QLabel(QStringLiteral("Descriptor &families"), this);
+    lbFamLabel->setBuddy(lbFamilies_);
     spElong_ = new QSpinBox(this);
     spElong_->setObjectName(QStringLiteral("spElong"));
     spElong_->setRange(0, 100);
@@ -90,13 +102,16 @@ TFGetIng::TFGetIng(Workspace& workspace, int flagCount, QWidget* owner)
     options->addStretch();
     options->addWidget(BitBtnOK_);
     options->addWidget(BitBtnCancel_);
-    grid->addLayout(options, 2, 0, 1, 2);
+    grid->addWidget(lbFamLabel, 0, 2);
+    grid->addWidget(lbFamilies_, 1, 2);
+    grid->addLayout(options, 2, 0, 1, 3);
 
     connect(lbGrpInd_, &QListWidget::itemSelectionChanged, this, [this] { lbGrpIndClick(); });
     connect(cbLocInd_, &QListWidget::itemChanged, this, [this] {
         if (!filling_)
             cbLocIndClickCheck();
     });
+    connect(lbFamilies_, &QListWidget::itemChanged, this, [this] { UpdateControls(); });
     connect(btWalkDet_, &QPushButton::clicked, this,
             [this] { GetWalkOptions(workspace_, this, walkLines_); });
     connect(BitBtnOK_, &QPushButton::clicked, this, &QDialog::accept);
@@ -158,7 +173,15 @@ void TFGetIng::cbLocIndClickCheck() {
 void TFGetIng::UpdateControls() {
     btWalkDet_->setEnabled(flags_.testBit(kWalkOperatorFlag));
     spElong_->setEnabled(flags_.testBit(kElongationFlag));
-    BitBtnOK_->setEnabled(flags_.count(true) > 0);
+    BitBtnOK_->setEnabled(flags_.count(true) > 0 || !FamilyKeys().empty());
+}
+
+std::vector<std::string> TFGetIng::FamilyKeys() const {
+    std::vector<std::string> keys;
+    for (int k = 0; k < lbFamilies_->count(); ++k)
+        if (lbFamilies_->item(k)->checkState() == Qt::Checked)
+            keys.push_back(lbFamilies_->item(k)->data(Qt::UserRole).toString().toStdString());
+    return keys;
 }
 
 void TFGetIng::keyPressEvent(QKeyEvent* event) {
@@ -167,7 +190,7 @@ void TFGetIng::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (flags_.count(true) > 0)
+        if (BitBtnOK_->isEnabled())
             accept();
         return;
     }
@@ -184,6 +207,10 @@ bool GetIndices(Workspace& workspace, QWidget* owner, QBitArray& flags, std::vec
         flags.setBit(i, dialog.Flags().testBit(i));
     numbers.push_back(dialog.Elongation().value());
     lines.insert(lines.end(), dialog.WalkLines().begin(), dialog.WalkLines().end());
+    if (const auto keys = dialog.FamilyKeys(); !keys.empty()) {
+        const auto block = IndexFamiliesBlock(keys);
+        lines.insert(lines.end(), block.begin(), block.end());
+    }
     return true;
 }
 

@@ -27,6 +27,10 @@ public:
 
     QListWidget& Groups() { return *lbGrpInd_; }
     QListWidget& Indices() { return *cbLocInd_; }
+    // The descriptor families, one tick each.
+    QListWidget& Families() { return *lbFamilies_; }
+    // The keys of the ticked families, in list order.
+    std::vector<std::string> FamilyKeys() const;
     QSpinBox& Elongation() { return *spElong_; }
     QPushButton& WalkDetails() { return *btWalkDet_; }
     QPushButton& OkButton() { return *BitBtnOK_; }
@@ -46,6 +50,7 @@ private:
     Workspace& workspace_;
     QListWidget* lbGrpInd_;
     QListWidget* cbLocInd_;
+    QListWidget* lbFamilies_;
     QSpinBox* spElong_;
     QPushButton* btWalkDet_;
     QPushButton* BitBtnOK_;

@@ -4,7 +4,7 @@
 // out and named under the plot. Saved as a PNG picture or an SVG drawing.
 
 #include "app/ResultDocument.h"
-#include "indices/IndexTable.h"
+#include "workspace/IndexTable.h"
 #include "workspace/IndexTableFiles.h"
 
 #include <QWidget>

@@ -5,7 +5,7 @@
 // and plotted one index against another.
 
 #include "app/ResultDocument.h"
-#include "indices/IndexTable.h"
+#include "workspace/IndexTable.h"
 
 #include <QWidget>
 #include <vector>

@@ -500,4 +500,38 @@ std::string CatalogueMarkdown() {
     return text;
 }
 
+std::vector<CatalogueFamily> DescriptorFamilyChoices() {
+    // A hint lists at most this many columns; the rest are counted.
+    constexpr size_t kHintColumns = 12;
+    std::vector<CatalogueFamily> choices;
+    for (const DescriptorFamily& family : AllDescriptorFamilies()) {
+        if (family.columns.empty())
+            continue;
+        const std::string name = family.columns.front().family;
+        auto choice = std::find_if(choices.begin(), choices.end(),
+                                   [&](const CatalogueFamily& c) { return c.name == name; });
+        if (choice == choices.end())
+            choice = choices.insert(choices.end(), {name, FamilyKey(name), {}});
+    }
+    for (CatalogueFamily& choice : choices) {
+        size_t listed = 0, count = 0;
+        for (const CatalogueEntry& entry : IndexCatalogue()) {
+            if (entry.column.family != choice.name)
+                continue;
+            if (++count <= kHintColumns)
+                choice.hint += (listed++ ? "\n" : "") + entry.column.name + ": " + entry.column.description;
+        }
+        if (count > kHintColumns)
+            choice.hint += "\n... " + std::to_string(count) + " columns in all";
+    }
+    return choices;
+}
+
+std::string ColumnHint(const IndexColumn& column) {
+    std::string hint = column.name + ": " + column.description;
+    if (!column.reference.empty())
+        hint += "\n" + column.reference;
+    return hint;
+}
+
 } // namespace grafida

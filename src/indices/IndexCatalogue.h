@@ -83,6 +83,19 @@ std::string FamilyKey(const std::string& family);
 // nothing or names an index without a definition.
 std::vector<std::string> ExpandIndexNames(const std::vector<std::string>& names);
 
+// The families of the descriptor columns, in table order, as the selection dialog
+// offers them beside its groups: name, --indices key and a hint listing the columns
+// with their definitions.
+struct CatalogueFamily {
+    std::string name;
+    std::string key;
+    std::string hint;
+};
+std::vector<CatalogueFamily> DescriptorFamilyChoices();
+
+// The hint over a column's header in the table window: name, definition, reference.
+std::string ColumnHint(const IndexColumn& column);
+
 // The catalogue as the README's Markdown table: one row per family in table order,
 // with its --indices key, its names (patterns and unavailable names marked) and the
 // references of its columns.

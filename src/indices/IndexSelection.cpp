@@ -104,6 +104,27 @@ std::vector<std::string> IndexNamesOfFlag(int flag, const std::vector<std::strin
     return item->walkOperators ? WalkOperatorNames(walkLines) : item->names;
 }
 
+std::vector<std::string> IndexFamiliesBlock(const std::vector<std::string>& keys) {
+    std::vector<std::string> block = {"begin index families"};
+    block.insert(block.end(), keys.begin(), keys.end());
+    block.emplace_back("end index families");
+    return block;
+}
+
+std::vector<std::string> IndexFamiliesOfLines(const std::vector<std::string>& lines) {
+    std::vector<std::string> keys;
+    bool inBlock = false;
+    for (const std::string& line : lines) {
+        if (line == "begin index families")
+            inBlock = true;
+        else if (line == "end index families")
+            inBlock = false;
+        else if (inBlock && !line.empty())
+            keys.push_back(line);
+    }
+    return keys;
+}
+
 std::string IndexUnavailableReason(int flag) {
     const IndexSelectionItem* item = IndexSelectionItemOfFlag(flag);
     return item && item->unavailable ? item->unavailable : "";

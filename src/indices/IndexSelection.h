@@ -40,6 +40,12 @@ int FirstFlagOfGroup(size_t group);
 // option blocks. Empty for an item without a definition.
 std::vector<std::string> IndexNamesOfFlag(int flag, const std::vector<std::string>& walkLines);
 
+// The block of the dialog's lines that carries the ticked descriptor families, by
+// key, after the walk option blocks: "begin index families", keys, "end index families".
+std::vector<std::string> IndexFamiliesBlock(const std::vector<std::string>& keys);
+// The family keys of those blocks, in order.
+std::vector<std::string> IndexFamiliesOfLines(const std::vector<std::string>& lines);
+
 // Why the index of selection flag k cannot be computed, for the hint of its disabled
 // item in the selection dialog; empty when it can.
 std::string IndexUnavailableReason(int flag);

@@ -21,6 +21,8 @@ IndexRequest IndexRequestFromFlags(const std::vector<bool>& flags, const std::ve
         if (flags[flag])
             for (std::string& name : IndexNamesOfFlag(static_cast<int>(flag), lines))
                 request.names.push_back(std::move(name));
+    for (std::string& key : IndexFamiliesOfLines(lines))
+        request.names.push_back(std::move(key));
     return request;
 }
 

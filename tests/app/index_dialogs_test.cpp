@@ -2,6 +2,7 @@
 #include "AppFixture.h"
 #include "app/TFGetIng.h"
 #include "app/TFWalkOpt.h"
+#include "indices/IndexTable.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -101,6 +102,35 @@ TEST_F(IndexDialog, WalkOperatorBlocksAndTheValuesReturned) {
                          "begin walk matrices", "AD", ",", "DI", ",", "AD", "end walk matrices"};
     EXPECT_EQ(lines, block);
     EXPECT_EQ(IndexGroupOnShow(), 5);
+}
+
+TEST_F(IndexDialog, DescriptorFamiliesAreTickedAloneAndAskForTheirColumns) {
+    QBitArray flags(24);
+    std::vector<int> numbers;
+    Lines lines;
+    WhenShown<TFGetIng>([](TFGetIng& dialog) {
+        QListWidget& families = dialog.Families();
+        ASSERT_GT(families.count(), 0);
+        int spectral = -1;
+        for (int k = 0; k < families.count(); ++k) {
+            // The hint lists columns with their definitions.
+            EXPECT_TRUE(families.item(k)->toolTip().contains(QStringLiteral(": "))) << k;
+            if (families.item(k)->text() == QStringLiteral("spectral"))
+                spectral = k;
+        }
+        ASSERT_GE(spectral, 0);
+        EXPECT_TRUE(families.item(spectral)->toolTip().startsWith(QStringLiteral("SpAbs_A: ")));
+        EXPECT_FALSE(dialog.OkButton().isEnabled());
+        Tick(families, spectral);
+        EXPECT_TRUE(dialog.OkButton().isEnabled()); // a family alone is a choice
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    ASSERT_TRUE(GetIndices(Work(), &Main(), flags, numbers, lines));
+    EXPECT_EQ(flags.count(true), 0);
+    EXPECT_EQ(lines, (Lines{"begin index families", "spectral", "end index families"}));
+    const auto columns = IndexColumns(IndexRequestFromFlags(std::vector<bool>(24, false), numbers, lines));
+    ASSERT_EQ(columns.size(), 3u + 255u); // molecule, vertices, edges, the spectra
+    EXPECT_EQ(columns[3].name, "SpAbs_A");
 }
 
 TEST_F(IndexDialog, CancelOnlyClearsTheLines) {

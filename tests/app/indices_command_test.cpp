@@ -10,6 +10,7 @@
 #include "app/TFormIndexPlot.h"
 #include "app/TFormIndexTable.h"
 #include "app/TFormMolMng.h"
+#include "indices/IndexCatalogue.h"
 #include "numeric/MatrixText.h"
 #include "numeric/TextFile.h"
 #include "workspace/IndexTableFiles.h"
@@ -33,6 +34,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <gmock/gmock.h>
 
 namespace grafida::app::testing {
 namespace {
@@ -135,8 +137,11 @@ TEST_F(IndicesCommand, TheWindowShowsTheTableOfEveryMoleculeInListOrder) {
     for (int column = 0; column < model.columnCount(); ++column) {
         const IndexColumn& index = expected.columns[static_cast<size_t>(column)];
         EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString().toStdString(), index.title);
-        EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(),
-                  index.description);
+        // The header's hint: name, definition and, where the catalogue has one, the reference.
+        const std::string hint =
+            model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString();
+        EXPECT_EQ(hint, ColumnHint(index));
+        EXPECT_THAT(hint, ::testing::HasSubstr(index.description));
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(Cell(window, row, column),
                       ShownIndexCell(expected.rows[static_cast<size_t>(row)][static_cast<size_t>(column)]))
