@@ -10,10 +10,14 @@ the loop alone (after Python and RDKit have started) goes to standard error as
 import sys
 import time
 
+import numpy
 from rdkit import Chem, RDLogger
 from rdkit.Chem import GraphDescriptors, rdMolDescriptors
 
 RDLogger.DisableLog("rdApp.*")
+# RDKit 2022.09's Ipc still names numpy.float, gone from NumPy 1.24 on.
+if not hasattr(numpy, "float"):
+    numpy.float = float
 
 COLUMNS = [
     ("Chi0", GraphDescriptors.Chi0),

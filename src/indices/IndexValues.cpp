@@ -1,6 +1,7 @@
 #include "indices/IndexValues.h"
 
 #include "indices/Descriptors.h"
+#include "indices/GraphPathMatrices.h"
 #include "indices/MatrixTable.h"
 #include "indices/MoleculeGraph.h"
 #include "numeric/Error.h"
@@ -73,13 +74,14 @@ bool NeedsConnectedGraph(const IndexRecipe& recipe) {
 class MoleculeValues {
 public:
     MoleculeValues(const TMolecula& molecule, const std::vector<CataloguedIndex>& indices, bool with3D)
-        : molecule_(molecule) {
+        : graph_(molecule) {
+        // The matrices along the graph's paths come from the graph, shared with the
+        // descriptor families; the connectivity and 3D distances from the molecule.
         BasicMatrixSelection selection{};
-        selection[Slot(BasicMatrix::Adjacency)] = true;
-        selection[Slot(BasicMatrix::Distance)] = true;
         for (const CataloguedIndex& index : indices)
             for (BasicMatrix which : Needs(index.recipe))
-                selection[Slot(which)] = true;
+                selection[Slot(which)] =
+                    which == BasicMatrix::Connectivity || which == BasicMatrix::Distance3D;
         has3D_ = with3D && molecule.HasCoordinates();
         if (!has3D_)
             selection[Slot(BasicMatrix::Distance3D)] = false;
@@ -88,7 +90,27 @@ public:
             connected_ = IsConnectedGraph(*distance);
     }
 
-    const TFLOATARRAY* Matrix(BasicMatrix which) const { return matrices_[Slot(which)].get(); }
+    const TFLOATARRAY* Matrix(BasicMatrix which) const {
+        const GraphPathMatrices& paths = graph_.PathMatrices();
+        switch (which) {
+        case BasicMatrix::Adjacency:
+            return paths.Adjacency();
+        case BasicMatrix::Distance:
+            return paths.Distance();
+        case BasicMatrix::Detour:
+            return paths.Detour();
+        case BasicMatrix::ClujDistance:
+            return paths.ClujDistance();
+        case BasicMatrix::ClujDetour:
+            return paths.ClujDetour();
+        case BasicMatrix::ClujFragDistance:
+            return paths.ClujFragDistance();
+        case BasicMatrix::ClujFragDetour:
+            return paths.ClujFragDetour();
+        default:
+            return matrices_[Slot(which)].get();
+        }
+    }
     bool Connected() const { return connected_; }
     bool Has3D() const { return has3D_; }
 
@@ -104,11 +126,9 @@ public:
     }
     // The cells of descriptor family f, computed at the first column that asks.
     const std::vector<DescriptorCell>& FamilyCells(int f) {
-        if (!graph_)
-            graph_.emplace(molecule_);
         auto& cells = familyCells_[f];
         if (!cells)
-            cells = AllDescriptorFamilies()[static_cast<size_t>(f)].compute(*graph_);
+            cells = AllDescriptorFamilies()[static_cast<size_t>(f)].compute(graph_);
         return *cells;
     }
 
@@ -123,8 +143,7 @@ public:
     }
 
 private:
-    const TMolecula& molecule_;
-    std::optional<MoleculeGraph> graph_;
+    MoleculeGraph graph_;
     std::map<int, std::optional<std::vector<DescriptorCell>>> familyCells_;
     BasicMatrixResults matrices_;
     bool connected_ = true;

@@ -15,7 +15,7 @@
 namespace grafida {
 
 class TMolecula;
-struct GraphPathMatrices;
+class GraphPathMatrices;
 
 struct GraphBond {
     int a = 0;

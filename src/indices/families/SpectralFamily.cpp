@@ -54,7 +54,7 @@ SquareMatrix FromArray(const TFLOATARRAY& array) {
 }
 
 // S = M ∘ Mᵀ, entries M(i,j)·M(j,i).
-BuiltMatrix Hadamard(const std::unique_ptr<TFLOATARRAY>& array, const char* what) {
+BuiltMatrix Hadamard(const TFLOATARRAY* array, const char* what) {
     if (!array)
         return Missing(std::string("the ") + what + " matrix could not be built");
     SquareMatrix m = FromArray(*array);
@@ -182,7 +182,7 @@ const std::vector<SpectralMatrix>& SpectralMatrices() {
          [](const MoleculeGraph& g) { return Built(Distance(g)); }},
         {"Dt", "the detour matrix", true, true, true, kMordred,
          [](const MoleculeGraph& g) {
-             const auto& detour = g.PathMatrices().detour;
+             const TFLOATARRAY* detour = g.PathMatrices().Detour();
              return detour ? Built(FromArray(*detour)) : Missing("the detour matrix could not be built");
          }},
         {"DzZ", "the Barysz matrix weighted by atomic number", true, true, true, kBarysz,
@@ -201,26 +201,27 @@ const std::vector<SpectralMatrix>& SpectralMatrices() {
         {"Dzi", "the Barysz matrix weighted by first ionisation energy", true, true, true, kBarysz,
          BaryszOf<W::Ionisation>},
         {"CjDi", "the Cluj distance matrix M in its symmetric form M(i,j)·M(j,i)", true, false, true, kDiudea,
-         [](const MoleculeGraph& g) { return Hadamard(g.PathMatrices().clujDistance, "Cluj distance"); }},
+         [](const MoleculeGraph& g) { return Hadamard(g.PathMatrices().ClujDistance(), "Cluj distance"); }},
         {"CjDe", "the Cluj detour matrix M in its symmetric form M(i,j)·M(j,i)", true, false, true, kDiudea,
-         [](const MoleculeGraph& g) { return Hadamard(g.PathMatrices().clujDetour, "Cluj detour"); }},
+         [](const MoleculeGraph& g) { return Hadamard(g.PathMatrices().ClujDetour(), "Cluj detour"); }},
         {"CFDi", "the Cluj fragmental distance matrix M in its symmetric form M(i,j)·M(j,i)", true, false,
          true, kDiudea,
          [](const MoleculeGraph& g) {
-             return Hadamard(g.PathMatrices().clujFragDistance, "Cluj fragmental distance");
+             return Hadamard(g.PathMatrices().ClujFragDistance(), "Cluj fragmental distance");
          }},
         {"CFDe", "the Cluj fragmental detour matrix M in its symmetric form M(i,j)·M(j,i)", true, false, true,
          kDiudea,
          [](const MoleculeGraph& g) {
-             return Hadamard(g.PathMatrices().clujFragDetour, "Cluj fragmental detour");
+             return Hadamard(g.PathMatrices().ClujFragDetour(), "Cluj fragmental detour");
          }},
         {"SZD", "the Szeged matrix M (vertices closer to i than to j) in its symmetric form M(i,j)·M(j,i)",
          true, false, true, kDiudea,
          [](const MoleculeGraph& g) {
-             const auto& distance = g.PathMatrices().distance;
+             const TFLOATARRAY* distance = g.PathMatrices().Distance();
              if (!distance)
                  return Missing("the distance matrix could not be built");
-             return Hadamard(std::make_unique<TFLOATARRAY>(SzegedMatrix(*distance)), "Szeged");
+             const TFLOATARRAY szeged = SzegedMatrix(*distance);
+             return Hadamard(&szeged, "Szeged");
          }},
         {"L", "the Laplacian matrix diag(degree) - A", false, false, false, kChung,
          [](const MoleculeGraph& g) { return Built(Laplacian(g, -1)); }},
