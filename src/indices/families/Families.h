@@ -16,6 +16,8 @@ DescriptorFamily BertzComplexity();
 DescriptorFamily InformationIndices();
 DescriptorFamily TopologicalCharge();
 DescriptorFamily DistanceEdgeVectors();
+DescriptorFamily DetourIndices();
+DescriptorFamily ClujIndices();
 DescriptorFamily SpectralScalars();
 DescriptorFamily Autocorrelation();
 DescriptorFamily BurdenEigenvalues();
