@@ -120,5 +120,29 @@ TEST_F(ReferenceSet, EveryComputedColumnMatchesTheReference) {
     }
 }
 
+TEST_F(ReferenceSet, EveryScalarColumnIsComputed) {
+    std::set<std::string> computed;
+    for (const DescriptorFamily& family : ScalarFamilies())
+        for (const DescriptorColumn& column : family.columns)
+            EXPECT_TRUE(computed.insert(column.name).second) << "two columns named " << column.name;
+    std::vector<std::string> scalarColumns;
+    for (const std::string& column : table_.columns)
+        if (IsScalarColumn(table_, column))
+            scalarColumns.push_back(column);
+    std::vector<std::string> ordered;
+    for (const DescriptorFamily& family : ScalarFamilies())
+        for (const DescriptorColumn& column : family.columns)
+            ordered.push_back(column.name);
+    EXPECT_EQ(ordered, scalarColumns) << "the families list their columns in the reference table's order";
+    std::vector<std::string> missing;
+    for (const std::string& column : table_.columns)
+        if (IsScalarColumn(table_, column) && !computed.contains(column))
+            missing.push_back(column);
+    std::string list;
+    for (const std::string& column : missing)
+        list += column + " ";
+    EXPECT_TRUE(missing.empty()) << missing.size() << " columns not computed: " << list.substr(0, 2000);
+}
+
 } // namespace
 } // namespace grafida
