@@ -20,26 +20,6 @@ struct MoleculeGraph::Cache {
     std::optional<SubgraphCensus> subgraphs;
 };
 
-namespace {
-
-double OrderOf(TBondType type) {
-    switch (type) {
-    case TBondType::Single:
-        return 1;
-    case TBondType::Double:
-        return 2;
-    case TBondType::Triple:
-        return 3;
-    case TBondType::Aromatic:
-        return 1.5;
-    case TBondType::Unknown:
-        break;
-    }
-    return 0;
-}
-
-} // namespace
-
 MoleculeGraph::MoleculeGraph(const TMolecula& molecule) : cache_(std::make_unique<Cache>()) {
     const int n = molecule.VertexCount();
     atomicNumbers_.reserve(static_cast<size_t>(n));
@@ -61,7 +41,7 @@ MoleculeGraph::MoleculeGraph(const TMolecula& molecule) : cache_(std::make_uniqu
         if (std::any_of(row.begin(), row.end(), [&](const auto& entry) { return entry.first == b; }))
             continue;
         const int index = static_cast<int>(bonds_.size());
-        const double order = OrderOf(bond.BondType);
+        const double order = BondOrderOf(bond.BondType).value_or(0);
         bonds_.push_back({a, b, order});
         unknownBondOrder_ = unknownBondOrder_ || order == 0;
         if (bond.BondType == TBondType::Aromatic)

@@ -79,7 +79,7 @@ DescriptorFamily DistanceIndices() {
         MakeColumn(f, "WPol", "Wiener polarity number", "number of pairs at distance 3",
                    "Wiener, J. Am. Chem. Soc. 69 (1947) 17"),
         MakeColumn(f, "comb_distance", "hyper-Wiener index", "sum over pairs of d(d+1)/2",
-                   "Randic, Chem. Phys. Lett. 211 (1993) 478", {"WW"}),
+                   "Randic, Chem. Phys. Lett. 211 (1993) 478"),
         MakeColumn(f, "Harary", "Harary index", "sum over pairs of 1/d",
                    "Plavsic, Nikolic, Trinajstic & Mihalic, J. Math. Chem. 12 (1993) 235"),
         MakeColumn(f, "BalabanJ", "Balaban J", "m/(mu+1) * sum over bonds of (sigma_i sigma_j)^-1/2",

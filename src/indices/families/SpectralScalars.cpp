@@ -72,7 +72,7 @@ DescriptorFamily SpectralScalars() {
                    "Kirchhoff's matrix-tree theorem"),
         MakeColumn(f, "Kirchhoff", "Kirchhoff index",
                    "n * sum of 1/mu over the nonzero Laplacian eigenvalues",
-                   "Klein & Randic, J. Math. Chem. 12 (1993) 81", {"quasi-Wiener"}),
+                   "Klein & Randic, J. Math. Chem. 12 (1993) 81"),
         MakeColumn(f, "TI1", "first Mohar index", "2 log10(m/n) * Kirchhoff",
                    "Trinajstic et al., J. Chem. Inf. Comput. Sci. 34 (1994) 368"),
         MakeColumn(f, "TI2", "second Mohar index", "4 / (n * algebraic connectivity)",
