@@ -72,18 +72,7 @@ TEST(SubgraphCensus, EnumerationFindsEachConnectedBondSubsetOnce) {
         TMolecula molecule;
     };
     const std::vector<Case> cases = {
-        {"cubane", Alkane(8, {{1, 2},
-                              {2, 3},
-                              {3, 4},
-                              {4, 1},
-                              {5, 6},
-                              {6, 7},
-                              {7, 8},
-                              {8, 5},
-                              {1, 5},
-                              {2, 6},
-                              {3, 7},
-                              {4, 8}})},
+        {"cubane", testing::Cubane()},
         {"naphthalene skeleton", testing::NaphthaleneSkeleton()},
         {"norbornane", Alkane(7, {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}, {1, 7}, {7, 4}})},
         {"2,2,3,3-tetramethylbutane", Alkane(8, {{1, 2}, {2, 3}, {2, 4}, {2, 5}, {5, 6}, {5, 7}, {5, 8}})},
