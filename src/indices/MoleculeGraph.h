@@ -5,6 +5,9 @@
 // families share (distances, path and subgraph counts, ...), each computed at its
 // first use and kept. One graph serves one thread: the lazy members are not guarded.
 
+#include "numeric/Arrays.h"
+#include "topology/Cluj.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -107,6 +110,15 @@ public:
     const std::vector<std::int64_t>& DistancePairCounts() const;
     const PathCensus& Paths() const;
     const SubgraphCensus& Subgraphs() const;
+
+    // The topology layer's matrices of the graph (1-based), built once. The distance
+    // matrix holds n for unreachable pairs, as GRAFIDA's DI does; the Cluj pairs hold
+    // the whole matrix and its fragmental companion (CjDi and CFDi, CjDe and CFDe).
+    const TFLOATARRAY& AdjacencyMatrix() const;
+    const TFLOATARRAY& DistanceMatrix() const;
+    const TFLOATARRAY& DetourMatrix() const;
+    const ClujMatrices& ClujDistanceMatrices() const;
+    const ClujMatrices& ClujDetourMatrices() const;
 
     // The note of an empty class-G cell ("disconnected (c fragments)").
     std::string DisconnectedNote() const;

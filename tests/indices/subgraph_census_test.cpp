@@ -3,6 +3,8 @@
 
 #include "IndicesTesting.h"
 #include "indices/GraphCensus.h"
+#include "molecule/ElementData.h"
+#include "numeric/Progress.h"
 
 #include <bit>
 #include <cmath>
@@ -107,6 +109,30 @@ TEST(SubgraphCensus, StopsIncompleteAtItsBudget) {
         8, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}}));
     EXPECT_FALSE(CountSubgraphs(graph, 100).complete);
     EXPECT_TRUE(CountSubgraphs(graph, 1'000'000).complete);
+}
+
+// A sink whose user has asked to stop.
+class CancellingSink final : public ProgressSink {
+public:
+    void Start(std::int64_t) override {}
+    void Step() override {}
+    void Done() override {}
+    bool CancelRequested() override { return true; }
+};
+
+TEST(SubgraphCensus, ACancelStopsTheEnumerationOfACage) {
+    SetElementDataDir(GRAFIDA_DATA_DIR);
+    TMolecula fullerene;
+    ASSERT_TRUE(fullerene.LoadFromHIN(std::string(GRAFIDA_TEST_DATA_DIR) +
+                                      "/reference/molecules/buckminsterfullerene.hin"));
+    SetElementDataDir({});
+    const MoleculeGraph graph(fullerene);
+    ASSERT_EQ(graph.BondCount(), 90);
+    CancellingSink sink;
+    const ProgressSinkScope scope(sink);
+    EXPECT_THROW(graph.Subgraphs(), ComputationCancelled);
+    // Nothing half-counted was kept: asking again starts over (and is cancelled again).
+    EXPECT_THROW(graph.Subgraphs(), ComputationCancelled);
 }
 
 } // namespace

@@ -1,38 +1,10 @@
-// Sums over the detour matrix and the IP/IE sums of the four Cluj matrices, from the
-// topology layer's exact builders.
+// Sums over the detour matrix and the IP/IE sums of the four Cluj matrices, built by
+// the topology layer's exact builders and kept with the graph.
 
 #include "indices/families/Families.h"
-#include "topology/Cluj.h"
 #include "topology/ClujIndices.h"
-#include "topology/Detour.h"
 
 namespace grafida::families {
-
-namespace {
-
-// The adjacency and distance matrices as the topology builders take them.
-struct BaseMatrices {
-    TFLOATARRAY adjacency;
-    TFLOATARRAY distance;
-};
-
-BaseMatrices BaseMatricesOf(const MoleculeGraph& graph) {
-    const int n = graph.AtomCount();
-    BaseMatrices base{TFLOATARRAY(n, n), TFLOATARRAY(n, n)};
-    base.adjacency.SetName("graph_AD");
-    base.distance.SetName("graph_DI");
-    for (const GraphBond& bond : graph.Bonds()) {
-        base.adjacency.Put(bond.a + 1, bond.b + 1, 1);
-        base.adjacency.Put(bond.b + 1, bond.a + 1, 1);
-    }
-    const DistanceTable& d = graph.Distances();
-    for (int i = 0; i < n; ++i)
-        for (int j = 0; j < n; ++j)
-            base.distance.Put(i + 1, j + 1, d(i, j) < 0 ? n : d(i, j));
-    return base;
-}
-
-} // namespace
 
 DescriptorFamily DetourIndices() {
     const std::string f = "detour indices";
@@ -48,13 +20,12 @@ DescriptorFamily DetourIndices() {
             [](const MoleculeGraph& graph) {
                 if (!graph.IsConnected())
                     return EmptyRow(3, graph.DisconnectedNote());
-                const BaseMatrices base = BaseMatricesOf(graph);
-                const auto detour = CalcDetour(&base.adjacency);
+                const TFLOATARRAY& detour = graph.DetourMatrix();
                 const int n = graph.AtomCount();
                 double sum = 0, hyper = 0, harary = 0;
                 for (int i = 1; i <= n; ++i)
                     for (int j = i + 1; j <= n; ++j) {
-                        const double length = detour->Get(i, j);
+                        const double length = detour.Get(i, j);
                         sum += length;
                         hyper += length * (length + 1) / 2;
                         harary += 1 / length;
@@ -83,17 +54,13 @@ DescriptorFamily ClujIndices() {
     return {f, std::move(columns), [](const MoleculeGraph& graph) {
                 if (!graph.IsConnected())
                     return EmptyRow(8, graph.DisconnectedNote());
-                const BaseMatrices base = BaseMatricesOf(graph);
-                const auto detour = CalcDetour(&base.adjacency);
-                const ClujMatrices distance =
-                    CalcClujDistanceMatrices(&base.adjacency, &base.distance, true, true);
-                const ClujMatrices longest =
-                    CalcClujDetourMatrices(&base.adjacency, &base.distance, detour.get(), true, true);
+                const ClujMatrices& distance = graph.ClujDistanceMatrices();
+                const ClujMatrices& longest = graph.ClujDetourMatrices();
                 std::vector<DescriptorCell> row;
                 for (const TFLOATARRAY* matrix : {distance.whole.get(), distance.fragmental.get(),
                                                   longest.whole.get(), longest.fragmental.get()}) {
                     const auto ip = CalcIP(matrix);
-                    const auto ie = CalcIE(&base.adjacency, matrix);
+                    const auto ie = CalcIE(&graph.AdjacencyMatrix(), matrix);
                     row.push_back(ip ? DescriptorCell::Of(static_cast<double>(ip->Value()))
                                      : DescriptorCell::Empty("the matrix could not be built"));
                     row.push_back(ie ? DescriptorCell::Of(static_cast<double>(ie->Value()))
