@@ -90,33 +90,48 @@ protected:
     ReferenceTable table_;
 };
 
-TEST_F(ReferenceSet, EveryComputedColumnMatchesTheReference) {
+// Compares every scalar column of one molecule with its reference row.
+void CheckRow(const ReferenceTable& table, const std::vector<std::string>& cells, const TMolecula& molecule) {
+    const testing::FamilyValues values(molecule);
+    for (size_t k = 0; k < table.columns.size(); ++k) {
+        const std::string& column = table.columns[k];
+        if (!IsScalarColumn(table, column))
+            continue;
+        const DescriptorCell* cell = values.Find(column);
+        ASSERT_NE(cell, nullptr) << column;
+        const std::string& expected = cells[k];
+        if (expected.empty()) {
+            EXPECT_FALSE(cell->value.has_value()) << column << " should be empty";
+            continue;
+        }
+        ASSERT_TRUE(cell->value.has_value()) << column << " is empty: " << cell->emptyReason;
+        const double reference = std::stod(expected);
+        if (expected.find_first_of(".eEn") == std::string::npos) {
+            EXPECT_EQ(*cell->value, reference) << column;
+        } else {
+            const bool loose =
+                column.starts_with("VE") || column.starts_with("VR") || column.starts_with("LogEE");
+            const double tolerance = (loose ? 1e-7 : 1e-9) * std::max(1.0, std::fabs(reference));
+            EXPECT_NEAR(*cell->value, reference, tolerance) << column;
+        }
+    }
+}
+
+TEST_F(ReferenceSet, EveryColumnMatchesTheReferenceFromTheSdfFiles) {
     for (const auto& [molecule, cells] : table_.rows) {
         SCOPED_TRACE(molecule);
-        const testing::FamilyValues values(ReadSdf(kReferenceDir + "/sdf/" + molecule + ".sdf"));
-        for (size_t k = 0; k < table_.columns.size(); ++k) {
-            const std::string& column = table_.columns[k];
-            if (!IsScalarColumn(table_, column))
-                continue;
-            const DescriptorCell* cell = values.Find(column);
-            if (!cell)
-                continue; // the family is not computed yet
-            const std::string& expected = cells[k];
-            if (expected.empty()) {
-                EXPECT_FALSE(cell->value.has_value()) << column << " should be empty";
-                continue;
-            }
-            ASSERT_TRUE(cell->value.has_value()) << column << " is empty: " << cell->emptyReason;
-            const double reference = std::stod(expected);
-            if (expected.find_first_of(".eEn") == std::string::npos) {
-                EXPECT_EQ(*cell->value, reference) << column;
-            } else {
-                const bool loose =
-                    column.starts_with("VE") || column.starts_with("VR") || column.starts_with("LogEE");
-                const double tolerance = (loose ? 1e-7 : 1e-9) * std::max(1.0, std::fabs(reference));
-                EXPECT_NEAR(*cell->value, reference, tolerance) << column;
-            }
-        }
+        CheckRow(table_, cells, ReadSdf(kReferenceDir + "/sdf/" + molecule + ".sdf"));
+    }
+}
+
+// The .HIN files the SDF files were made from: same atoms in the same order, aromatic
+// bonds written as such, hydrogens as atoms of their own.
+TEST_F(ReferenceSet, EveryColumnMatchesTheReferenceFromTheHinFiles) {
+    for (const auto& [molecule, cells] : table_.rows) {
+        SCOPED_TRACE(molecule);
+        TMolecula read;
+        ASSERT_TRUE(read.LoadFromHIN(kReferenceDir + "/molecules/" + molecule + ".hin"));
+        CheckRow(table_, cells, read);
     }
 }
 
