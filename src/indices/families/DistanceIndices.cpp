@@ -2,6 +2,7 @@
 // distances across the whole graph, so they are left empty for a disconnected one.
 
 #include "indices/families/Families.h"
+#include "numeric/Progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,9 @@ SzegedSums SzegedOf(const MoleculeGraph& graph) {
     for (const GraphBond& bond : graph.Bonds())
         bonded[static_cast<size_t>(bond.a) * static_cast<size_t>(n) + static_cast<size_t>(bond.b)] = 1;
     SzegedSums sums;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        // n^3 steps in all: a large molecule may take a while.
+        CheckCancelled();
         for (int j = i + 1; j < n; ++j) {
             std::int64_t nearI = 0, nearJ = 0;
             for (int v = 0; v < n; ++v) {
@@ -42,6 +45,7 @@ SzegedSums SzegedOf(const MoleculeGraph& graph) {
                     std::sqrt(static_cast<double>(nearI + nearJ - 2) / static_cast<double>(nearI * nearJ));
             }
         }
+    }
     return sums;
 }
 
