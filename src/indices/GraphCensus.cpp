@@ -1,5 +1,7 @@
 #include "indices/GraphCensus.h"
 
+#include "numeric/Progress.h"
+
 #include <cmath>
 
 namespace grafida {
@@ -28,6 +30,9 @@ DistanceTable BreadthFirstDistances(const MoleculeGraph& graph) {
 }
 
 namespace {
+
+// The walks look for a cancel request once per this many steps (plus one).
+constexpr std::uint64_t kCancelCheckMask = 0xffff;
 
 class PathWalker {
 public:
@@ -62,6 +67,8 @@ private:
             if (onPath_[static_cast<size_t>(w)])
                 continue;
             const double next = product * graph_.Bonds()[static_cast<size_t>(bonds[k])].order;
+            if ((++steps_ & kCancelCheckMask) == 0)
+                CheckCancelled();
             ++census_.counts[static_cast<size_t>(length) + 1];
             census_.bondOrderSums[static_cast<size_t>(length) + 1] += next;
             if (length + 1 < PathCensus::kMaxLength) {
@@ -73,6 +80,7 @@ private:
     }
 
     const MoleculeGraph& graph_;
+    std::uint64_t steps_ = 0;
     std::vector<std::uint8_t> onPath_;
     PathCensus census_;
 };
@@ -213,6 +221,8 @@ private:
             tally.valence += valenceProduct_[static_cast<size_t>(edges)];
         if (++reported_ > budget_)
             census_.complete = false;
+        if ((reported_ & kCancelCheckMask) == 0)
+            CheckCancelled();
     }
 
     const MoleculeGraph& graph_;

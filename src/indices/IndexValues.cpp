@@ -1,7 +1,6 @@
 #include "indices/IndexValues.h"
 
 #include "indices/Descriptors.h"
-#include "indices/GraphPathMatrices.h"
 #include "indices/MatrixTable.h"
 #include "indices/MoleculeGraph.h"
 #include "numeric/Error.h"
@@ -91,26 +90,26 @@ public:
     }
 
     const TFLOATARRAY* Matrix(BasicMatrix which) const {
-        const GraphPathMatrices& paths = graph_.PathMatrices();
         switch (which) {
         case BasicMatrix::Adjacency:
-            return paths.Adjacency();
+            return &graph_.AdjacencyMatrix();
         case BasicMatrix::Distance:
-            return paths.Distance();
+            return &graph_.DistanceMatrix();
         case BasicMatrix::Detour:
-            return paths.Detour();
+            return &graph_.DetourMatrix();
         case BasicMatrix::ClujDistance:
-            return paths.ClujDistance();
+            return graph_.ClujDistanceMatrices().whole.get();
         case BasicMatrix::ClujDetour:
-            return paths.ClujDetour();
+            return graph_.ClujDetourMatrices().whole.get();
         case BasicMatrix::ClujFragDistance:
-            return paths.ClujFragDistance();
+            return graph_.ClujDistanceMatrices().fragmental.get();
         case BasicMatrix::ClujFragDetour:
-            return paths.ClujFragDetour();
+            return graph_.ClujDetourMatrices().fragmental.get();
         default:
             return matrices_[Slot(which)].get();
         }
     }
+
     bool Connected() const { return connected_; }
     bool Has3D() const { return has3D_; }
 

@@ -3,6 +3,7 @@
 #include "indices/AtomicProperties.h"
 #include "indices/GraphCensus.h"
 #include "molecule/Molecula.h"
+#include "topology/Detour.h"
 
 #include <algorithm>
 #include <numeric>
@@ -18,27 +19,12 @@ struct MoleculeGraph::Cache {
     std::optional<std::vector<std::int64_t>> pairCounts;
     std::optional<PathCensus> paths;
     std::optional<SubgraphCensus> subgraphs;
+    std::optional<TFLOATARRAY> adjacency;
+    std::optional<TFLOATARRAY> distance;
+    std::unique_ptr<TFLOATARRAY> detour;
+    std::optional<ClujMatrices> clujDistance;
+    std::optional<ClujMatrices> clujDetour;
 };
-
-namespace {
-
-double OrderOf(TBondType type) {
-    switch (type) {
-    case TBondType::Single:
-        return 1;
-    case TBondType::Double:
-        return 2;
-    case TBondType::Triple:
-        return 3;
-    case TBondType::Aromatic:
-        return 1.5;
-    case TBondType::Unknown:
-        break;
-    }
-    return 0;
-}
-
-} // namespace
 
 MoleculeGraph::MoleculeGraph(const TMolecula& molecule) : cache_(std::make_unique<Cache>()) {
     const int n = molecule.VertexCount();
@@ -61,7 +47,7 @@ MoleculeGraph::MoleculeGraph(const TMolecula& molecule) : cache_(std::make_uniqu
         if (std::any_of(row.begin(), row.end(), [&](const auto& entry) { return entry.first == b; }))
             continue;
         const int index = static_cast<int>(bonds_.size());
-        const double order = OrderOf(bond.BondType);
+        const double order = BondOrderOf(bond.BondType).value_or(0);
         bonds_.push_back({a, b, order});
         unknownBondOrder_ = unknownBondOrder_ || order == 0;
         if (bond.BondType == TBondType::Aromatic)
@@ -191,6 +177,52 @@ const SubgraphCensus& MoleculeGraph::Subgraphs() const {
     if (!cache_->subgraphs)
         cache_->subgraphs = CountSubgraphs(*this, kSubgraphBudget);
     return *cache_->subgraphs;
+}
+
+const TFLOATARRAY& MoleculeGraph::AdjacencyMatrix() const {
+    if (!cache_->adjacency) {
+        TFLOATARRAY adjacency(AtomCount(), AtomCount());
+        adjacency.SetName("graph_AD");
+        for (const GraphBond& bond : bonds_) {
+            adjacency.Put(bond.a + 1, bond.b + 1, 1);
+            adjacency.Put(bond.b + 1, bond.a + 1, 1);
+        }
+        cache_->adjacency = std::move(adjacency);
+    }
+    return *cache_->adjacency;
+}
+
+const TFLOATARRAY& MoleculeGraph::DistanceMatrix() const {
+    if (!cache_->distance) {
+        const int n = AtomCount();
+        const DistanceTable& d = Distances();
+        TFLOATARRAY distance(n, n);
+        distance.SetName("graph_DI");
+        for (int i = 0; i < n; ++i)
+            for (int j = 0; j < n; ++j)
+                distance.Put(i + 1, j + 1, d(i, j) == DistanceTable::kUnreachable ? n : d(i, j));
+        cache_->distance = std::move(distance);
+    }
+    return *cache_->distance;
+}
+
+const TFLOATARRAY& MoleculeGraph::DetourMatrix() const {
+    if (!cache_->detour)
+        cache_->detour = CalcDetour(&AdjacencyMatrix());
+    return *cache_->detour;
+}
+
+const ClujMatrices& MoleculeGraph::ClujDistanceMatrices() const {
+    if (!cache_->clujDistance)
+        cache_->clujDistance = CalcClujDistanceMatrices(&AdjacencyMatrix(), &DistanceMatrix(), true, true);
+    return *cache_->clujDistance;
+}
+
+const ClujMatrices& MoleculeGraph::ClujDetourMatrices() const {
+    if (!cache_->clujDetour)
+        cache_->clujDetour =
+            CalcClujDetourMatrices(&AdjacencyMatrix(), &DistanceMatrix(), &DetourMatrix(), true, true);
+    return *cache_->clujDetour;
 }
 
 std::string MoleculeGraph::DisconnectedNote() const {

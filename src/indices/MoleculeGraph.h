@@ -5,6 +5,9 @@
 // families share (distances, path and subgraph counts, ...), each computed at its
 // first use and kept. One graph serves one thread: the lazy members are not guarded.
 
+#include "numeric/Arrays.h"
+#include "topology/Cluj.h"
+
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -15,7 +18,6 @@
 namespace grafida {
 
 class TMolecula;
-class GraphPathMatrices;
 
 struct GraphBond {
     int a = 0;
@@ -109,10 +111,14 @@ public:
     const PathCensus& Paths() const;
     const SubgraphCensus& Subgraphs() const;
 
-    // GRAFIDA's own matrices of the graph that need its paths (AD, DI, DE and the four
-    // Cluj matrices), built together at first use; a slot is empty when its matrix
-    // could not be built (the builder has said why).
-    const GraphPathMatrices& PathMatrices() const;
+    // The topology layer's matrices of the graph (1-based), built once. The distance
+    // matrix holds n for unreachable pairs, as GRAFIDA's DI does; the Cluj pairs hold
+    // the whole matrix and its fragmental companion (CjDi and CFDi, CjDe and CFDe).
+    const TFLOATARRAY& AdjacencyMatrix() const;
+    const TFLOATARRAY& DistanceMatrix() const;
+    const TFLOATARRAY& DetourMatrix() const;
+    const ClujMatrices& ClujDistanceMatrices() const;
+    const ClujMatrices& ClujDetourMatrices() const;
 
     // The note of an empty class-G cell ("disconnected (c fragments)").
     std::string DisconnectedNote() const;
@@ -131,7 +137,6 @@ private:
 
     struct Cache;
     std::unique_ptr<Cache> cache_;
-    mutable std::shared_ptr<const GraphPathMatrices> pathMatrices_;
 };
 
 } // namespace grafida

@@ -68,6 +68,22 @@ inline std::vector<std::pair<int, int>> RingBonds(int n) {
     return bonds;
 }
 
+// Carbon skeletons used by several tests.
+inline TMolecula Cubane() {
+    return Alkane(
+        8, {{1, 2}, {2, 3}, {3, 4}, {4, 1}, {5, 6}, {6, 7}, {7, 8}, {8, 5}, {1, 5}, {2, 6}, {3, 7}, {4, 8}});
+}
+inline TMolecula NaphthaleneSkeleton() {
+    return Alkane(10,
+                  {{1, 2}, {2, 3}, {3, 4}, {4, 5}, {5, 6}, {6, 1}, {5, 7}, {7, 8}, {8, 9}, {9, 10}, {10, 4}});
+}
+inline TMolecula Ethylcyclopropane() {
+    return Alkane(5, {{1, 2}, {2, 3}, {3, 1}, {1, 4}, {4, 5}});
+}
+inline TMolecula Methylcyclopropane() {
+    return Alkane(4, {{1, 2}, {2, 3}, {3, 1}, {1, 4}});
+}
+
 // Benzene with aromatic bonds.
 inline TMolecula Benzene() {
     std::vector<BondRow> bonds;

@@ -1,4 +1,4 @@
-// Every column against values computed independently for the public reference
+// Every scalar column against values computed independently for the public reference
 // molecules (read from their SDF files as the program reads them): integers exactly,
 // other numbers to 1e-9 relative, and an empty reference cell must stay empty.
 
@@ -62,6 +62,13 @@ ReferenceTable ReadReference() {
     return table;
 }
 
+// The columns computed elsewhere: the matrix spectra and RDKit's own conventions.
+bool IsScalarColumn(const ReferenceTable& table, const std::string& column) {
+    const auto section = table.sections.find(column);
+    return section != table.sections.end() && !section->second.starts_with("4 ") &&
+           !section->second.starts_with("5 ");
+}
+
 // The columns GRAFIDA computes: all but RDKit's own conventions.
 bool IsGrafidaColumn(const ReferenceTable& table, const std::string& column) {
     const auto section = table.sections.find(column);
@@ -90,37 +97,73 @@ protected:
     ReferenceTable table_;
 };
 
-TEST_F(ReferenceSet, EveryComputedColumnMatchesTheReference) {
-    for (const auto& [molecule, cells] : table_.rows) {
-        SCOPED_TRACE(molecule);
-        const testing::FamilyValues values(ReadSdf(kReferenceDir + "/sdf/" + molecule + ".sdf"));
-        for (size_t k = 0; k < table_.columns.size(); ++k) {
-            const std::string& column = table_.columns[k];
-            if (!IsGrafidaColumn(table_, column))
-                continue;
-            const DescriptorCell* cell = values.Find(column);
-            // Every spectral column exists; a scalar family may not be computed yet.
-            if (table_.sections[column].starts_with("4 "))
-                ASSERT_NE(cell, nullptr) << column;
-            if (!cell)
-                continue;
-            const std::string& expected = cells[k];
-            if (expected.empty()) {
-                EXPECT_FALSE(cell->value.has_value()) << column << " should be empty";
-                continue;
-            }
-            ASSERT_TRUE(cell->value.has_value()) << column << " is empty: " << cell->emptyReason;
-            const double reference = std::stod(expected);
-            if (expected.find_first_of(".eEn") == std::string::npos) {
-                EXPECT_EQ(*cell->value, reference) << column;
-            } else {
-                const bool loose =
-                    column.starts_with("VE") || column.starts_with("VR") || column.starts_with("LogEE");
-                const double tolerance = (loose ? 1e-7 : 1e-9) * std::max(1.0, std::fabs(reference));
-                EXPECT_NEAR(*cell->value, reference, tolerance) << column;
-            }
+// Compares every column of one molecule, scalar and spectral, with its reference row.
+void CheckRow(const ReferenceTable& table, const std::vector<std::string>& cells, const TMolecula& molecule) {
+    const testing::FamilyValues values(molecule);
+    for (size_t k = 0; k < table.columns.size(); ++k) {
+        const std::string& column = table.columns[k];
+        if (!IsGrafidaColumn(table, column))
+            continue;
+        const DescriptorCell* cell = values.Find(column);
+        ASSERT_NE(cell, nullptr) << column;
+        const std::string& expected = cells[k];
+        if (expected.empty()) {
+            EXPECT_FALSE(cell->value.has_value()) << column << " should be empty";
+            continue;
+        }
+        ASSERT_TRUE(cell->value.has_value()) << column << " is empty: " << cell->emptyReason;
+        const double reference = std::stod(expected);
+        if (expected.find_first_of(".eEn") == std::string::npos) {
+            EXPECT_EQ(*cell->value, reference) << column;
+        } else {
+            const bool loose =
+                column.starts_with("VE") || column.starts_with("VR") || column.starts_with("LogEE");
+            const double tolerance = (loose ? 1e-7 : 1e-9) * std::max(1.0, std::fabs(reference));
+            EXPECT_NEAR(*cell->value, reference, tolerance) << column;
         }
     }
+}
+
+TEST_F(ReferenceSet, EveryColumnMatchesTheReferenceFromTheSdfFiles) {
+    for (const auto& [molecule, cells] : table_.rows) {
+        SCOPED_TRACE(molecule);
+        CheckRow(table_, cells, ReadSdf(kReferenceDir + "/sdf/" + molecule + ".sdf"));
+    }
+}
+
+// The .HIN files the SDF files were made from: same atoms in the same order, aromatic
+// bonds written as such, hydrogens as atoms of their own.
+TEST_F(ReferenceSet, EveryColumnMatchesTheReferenceFromTheHinFiles) {
+    for (const auto& [molecule, cells] : table_.rows) {
+        SCOPED_TRACE(molecule);
+        TMolecula read;
+        ASSERT_TRUE(read.LoadFromHIN(kReferenceDir + "/molecules/" + molecule + ".hin"));
+        CheckRow(table_, cells, read);
+    }
+}
+
+TEST_F(ReferenceSet, EveryScalarColumnIsComputed) {
+    std::set<std::string> computed;
+    for (const DescriptorFamily& family : ScalarFamilies())
+        for (const DescriptorColumn& column : family.columns)
+            EXPECT_TRUE(computed.insert(column.name).second) << "two columns named " << column.name;
+    std::vector<std::string> scalarColumns;
+    for (const std::string& column : table_.columns)
+        if (IsScalarColumn(table_, column))
+            scalarColumns.push_back(column);
+    std::vector<std::string> ordered;
+    for (const DescriptorFamily& family : ScalarFamilies())
+        for (const DescriptorColumn& column : family.columns)
+            ordered.push_back(column.name);
+    EXPECT_EQ(ordered, scalarColumns) << "the families list their columns in the reference table's order";
+    std::vector<std::string> missing;
+    for (const std::string& column : table_.columns)
+        if (IsScalarColumn(table_, column) && !computed.contains(column))
+            missing.push_back(column);
+    std::string list;
+    for (const std::string& column : missing)
+        list += column + " ";
+    EXPECT_TRUE(missing.empty()) << missing.size() << " columns not computed: " << list.substr(0, 2000);
 }
 
 // The index table asked for all: every reference column it writes holds the reference
@@ -129,6 +172,11 @@ TEST_F(ReferenceSet, EveryComputedColumnMatchesTheReference) {
 TEST_F(ReferenceSet, TheTableOfAllColumnsWritesTheReferenceValues) {
     const IndexRequest request{{"all"}};
     const std::vector<IndexColumn> columns = IndexColumns(request);
+    for (const std::string& column : table_.columns)
+        if (IsGrafidaColumn(table_, column))
+            EXPECT_TRUE(std::any_of(columns.begin(), columns.end(),
+                                    [&](const IndexColumn& c) { return c.name == column; }))
+                << "all lacks " << column;
     for (const auto& [molecule, cells] : table_.rows) {
         SCOPED_TRACE(molecule);
         const IndexRow row = CalcIndexRow(ReadSdf(kReferenceDir + "/sdf/" + molecule + ".sdf"), request);

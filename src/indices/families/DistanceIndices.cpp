@@ -2,6 +2,7 @@
 // distances across the whole graph, so they are left empty for a disconnected one.
 
 #include "indices/families/Families.h"
+#include "numeric/Progress.h"
 
 #include <algorithm>
 #include <cmath>
@@ -26,7 +27,9 @@ SzegedSums SzegedOf(const MoleculeGraph& graph) {
     for (const GraphBond& bond : graph.Bonds())
         bonded[static_cast<size_t>(bond.a) * static_cast<size_t>(n) + static_cast<size_t>(bond.b)] = 1;
     SzegedSums sums;
-    for (int i = 0; i < n; ++i)
+    for (int i = 0; i < n; ++i) {
+        // n^3 steps in all: a large molecule may take a while.
+        CheckCancelled();
         for (int j = i + 1; j < n; ++j) {
             std::int64_t nearI = 0, nearJ = 0;
             for (int v = 0; v < n; ++v) {
@@ -42,6 +45,7 @@ SzegedSums SzegedOf(const MoleculeGraph& graph) {
                     std::sqrt(static_cast<double>(nearI + nearJ - 2) / static_cast<double>(nearI * nearJ));
             }
         }
+    }
     return sums;
 }
 
@@ -79,7 +83,7 @@ DescriptorFamily DistanceIndices() {
         MakeColumn(f, "WPol", "Wiener polarity number", "number of pairs at distance 3",
                    "Wiener, J. Am. Chem. Soc. 69 (1947) 17"),
         MakeColumn(f, "comb_distance", "hyper-Wiener index", "sum over pairs of d(d+1)/2",
-                   "Randic, Chem. Phys. Lett. 211 (1993) 478", {"WW"}),
+                   "Randic, Chem. Phys. Lett. 211 (1993) 478"),
         MakeColumn(f, "Harary", "Harary index", "sum over pairs of 1/d",
                    "Plavsic, Nikolic, Trinajstic & Mihalic, J. Math. Chem. 12 (1993) 235"),
         MakeColumn(f, "BalabanJ", "Balaban J", "m/(mu+1) * sum over bonds of (sigma_i sigma_j)^-1/2",

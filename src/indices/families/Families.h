@@ -17,6 +17,8 @@ DescriptorFamily BertzComplexity();
 DescriptorFamily InformationIndices();
 DescriptorFamily TopologicalCharge();
 DescriptorFamily DistanceEdgeVectors();
+DescriptorFamily DetourIndices();
+DescriptorFamily ClujIndices();
 DescriptorFamily SpectralScalars();
 DescriptorFamily Autocorrelation();
 DescriptorFamily BurdenEigenvalues();

@@ -5,7 +5,6 @@
 // square and have no spectrum.
 
 #include "indices/AtomicProperties.h"
-#include "indices/GraphPathMatrices.h"
 #include "indices/families/Families.h"
 #include "indices/families/SpectralAggregates.h"
 #include "topology/GraphIndices.h"
@@ -182,7 +181,7 @@ const std::vector<SpectralMatrix>& SpectralMatrices() {
          [](const MoleculeGraph& g) { return Built(Distance(g)); }},
         {"Dt", "the detour matrix", true, true, true, kMordred,
          [](const MoleculeGraph& g) {
-             const TFLOATARRAY* detour = g.PathMatrices().Detour();
+             const TFLOATARRAY* detour = &g.DetourMatrix();
              return detour ? Built(FromArray(*detour)) : Missing("the detour matrix could not be built");
          }},
         {"DzZ", "the Barysz matrix weighted by atomic number", true, true, true, kBarysz,
@@ -201,23 +200,25 @@ const std::vector<SpectralMatrix>& SpectralMatrices() {
         {"Dzi", "the Barysz matrix weighted by first ionisation energy", true, true, true, kBarysz,
          BaryszOf<W::Ionisation>},
         {"CjDi", "the Cluj distance matrix M in its symmetric form M(i,j)·M(j,i)", true, false, true, kDiudea,
-         [](const MoleculeGraph& g) { return Hadamard(g.PathMatrices().ClujDistance(), "Cluj distance"); }},
+         [](const MoleculeGraph& g) {
+             return Hadamard(g.ClujDistanceMatrices().whole.get(), "Cluj distance");
+         }},
         {"CjDe", "the Cluj detour matrix M in its symmetric form M(i,j)·M(j,i)", true, false, true, kDiudea,
-         [](const MoleculeGraph& g) { return Hadamard(g.PathMatrices().ClujDetour(), "Cluj detour"); }},
+         [](const MoleculeGraph& g) { return Hadamard(g.ClujDetourMatrices().whole.get(), "Cluj detour"); }},
         {"CFDi", "the Cluj fragmental distance matrix M in its symmetric form M(i,j)·M(j,i)", true, false,
          true, kDiudea,
          [](const MoleculeGraph& g) {
-             return Hadamard(g.PathMatrices().ClujFragDistance(), "Cluj fragmental distance");
+             return Hadamard(g.ClujDistanceMatrices().fragmental.get(), "Cluj fragmental distance");
          }},
         {"CFDe", "the Cluj fragmental detour matrix M in its symmetric form M(i,j)·M(j,i)", true, false, true,
          kDiudea,
          [](const MoleculeGraph& g) {
-             return Hadamard(g.PathMatrices().ClujFragDetour(), "Cluj fragmental detour");
+             return Hadamard(g.ClujDetourMatrices().fragmental.get(), "Cluj fragmental detour");
          }},
         {"SZD", "the Szeged matrix M (vertices closer to i than to j) in its symmetric form M(i,j)·M(j,i)",
          true, false, true, kDiudea,
          [](const MoleculeGraph& g) {
-             const TFLOATARRAY* distance = g.PathMatrices().Distance();
+             const TFLOATARRAY* distance = &g.DistanceMatrix();
              if (!distance)
                  return Missing("the distance matrix could not be built");
              const TFLOATARRAY szeged = SzegedMatrix(*distance);
