@@ -9,9 +9,9 @@
 #include "TaskThreads.h"
 #include "indices/IndexCatalogue.h"
 #include "indices/MatrixTable.h"
+#include "indices/Messages.h"
 #include "molecule/ElementData.h"
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
 
 #include <cmath>
 #include <cstring>
@@ -142,7 +142,7 @@ py::array_t<double> Matrix(const TMolecula& molecule, const std::string& code,
                            const std::optional<std::string>& property, const std::optional<std::string>& m2,
                            const std::optional<std::string>& m3) {
     if (!FindMatrixKind(code))
-        throw py::value_error(FormatMessage(messages::kUnknownMatrixCode, code));
+        throw py::value_error(FormatMessage(indices_messages::kUnknownMatrixCode, code));
     if (steps < 0 || steps > 65535)
         throw py::value_error("steps must lie in 0 .. 65535");
     MatrixOptions options{of.value_or(""), static_cast<std::uint16_t>(steps), property.value_or(""),

@@ -2,7 +2,6 @@
 
 #include "app/TFWalkOpt.h"
 #include "indices/IndexCatalogue.h"
-#include "indices/IndexTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>

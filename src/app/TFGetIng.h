@@ -2,6 +2,7 @@
 // "Select indices": topological indices picked from six groups, an elongation value and,
 // for the walk-type indices, blocks of walk options.
 
+#include "indices/IndexSelection.h"
 #include "workspace/stores/Workspace.h"
 
 #include <QBitArray>
@@ -16,8 +17,8 @@ class QSpinBox;
 
 namespace grafida::app {
 
-// The index flags the dialog returns (0..23).
-inline constexpr int kIndexFlagCount = 24;
+// The flags the dialog returns, one per item of the selection table.
+inline const int kIndexFlagCount = IndexSelectionFlagCount();
 
 class TFGetIng final : public QDialog {
     Q_OBJECT

@@ -3,8 +3,8 @@
 #include "indices/Descriptors.h"
 #include "indices/IndexSelection.h"
 #include "indices/MatrixTable.h"
+#include "indices/Messages.h"
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -348,12 +348,12 @@ std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request) {
         if (!seen.insert(name).second)
             continue;
         if (const char* reason = UnavailableReasonOfName(name))
-            RaiseError(messages::kIndexUnavailable, name, reason);
+            RaiseError(indices_messages::kIndexUnavailable, name, reason);
         auto index = Parse(name);
         if (!index && name.rfind("WO_", 0) == 0)
-            RaiseError(messages::kUnknownWalkOperator, name);
+            RaiseError(indices_messages::kUnknownWalkOperator, name);
         if (!index)
-            RaiseError(messages::kUnknownIndex, name);
+            RaiseError(indices_messages::kUnknownIndex, name);
         indices.push_back(std::move(*index));
     }
     return indices;
@@ -415,7 +415,7 @@ std::vector<std::string> ExpandIndexNames(const std::vector<std::string>& names)
             if (!entry.unavailable.empty() && SameIgnoringCase(name, entry.column.name))
                 picked.push_back(entry.column.name);
         if (picked.empty() && HasWildcard(name))
-            RaiseError(messages::kUnknownIndex, name);
+            RaiseError(indices_messages::kUnknownIndex, name);
         if (picked.empty())
             add(name); // a numbered or walk operator name, checked when it is parsed
         std::for_each(picked.begin(), picked.end(), add);

@@ -1,6 +1,6 @@
 #include "indices/IndexSelection.h"
 
-#include "numeric/Messages.h"
+#include "indices/Messages.h"
 
 #include <algorithm>
 #include <array>
@@ -37,17 +37,32 @@ std::vector<std::string> WalkOperatorNames(const std::vector<std::string>& lines
     return names;
 }
 
+// The lines inside the index families blocks (their keys, blank lines left out), or
+// every line outside them.
+std::vector<std::string> FamilyBlockLines(const std::vector<std::string>& lines, bool inside) {
+    std::vector<std::string> kept;
+    bool inBlock = false;
+    for (const std::string& line : lines) {
+        if (line == "begin index families")
+            inBlock = true;
+        else if (line == "end index families")
+            inBlock = false;
+        else if (inBlock == inside && !(inside && line.empty()))
+            kept.push_back(line);
+    }
+    return kept;
+}
+
 } // namespace
 
 const std::vector<IndexSelectionGroup>& IndexSelectionGroups() {
-    namespace m = messages;
     // Labels as the user has always seen them spelled. The items without a definition
     // name the index they would compute, so that a request for it says why it cannot.
     static const std::vector<IndexSelectionGroup> groups = {
         {"Conectivity indices",
          {{"Randic", {"randic"}},
-          {"Razinger -- Elongation = ", {"razinger"}, true, false, m::kNoRazingerDefinition},
-          {"DSI", {"DSI"}, false, false, m::kNoDsiDefinition}}},
+          {"Razinger -- Elongation = ", {"razinger"}, true, false, indices_messages::kNoRazingerDefinition},
+          {"DSI", {"DSI"}, false, false, indices_messages::kNoDsiDefinition}}},
         {"Distance based indices",
          {{"1/2Sum Distance", {"wiener"}},
           {"1/2Sum Combinatorial distance", {"comb_distance"}},
@@ -60,9 +75,9 @@ const std::vector<IndexSelectionGroup>& IndexSelectionGroups() {
           {"IP Cluj Fragmental Distance", {"IP_CFDi"}},
           {"IE Cluj Fragmental Distance", {"IE_CFDi"}},
           {"IP Szeged Distance", {"IP_SZD"}},
-          {"IP for Extended matrices", {"IP_ext"}, false, false, m::kNoExtendedDefinition},
-          {"IE for Extended matrices", {"IE_ext"}, false, false, m::kNoExtendedDefinition},
-          {"LOVI", {"LOVI"}, false, false, m::kNoLoviDefinition}}},
+          {"IP for Extended matrices", {"IP_ext"}, false, false, indices_messages::kNoExtendedDefinition},
+          {"IE for Extended matrices", {"IE_ext"}, false, false, indices_messages::kNoExtendedDefinition},
+          {"LOVI", {"LOVI"}, false, false, indices_messages::kNoLoviDefinition}}},
         {"Polynomial based indices",
          {{"Polynomial coificients", {"ad_poly"}},
           {"Max eigen value", {"ad_eig_max"}},
@@ -80,6 +95,10 @@ int FirstFlagOfGroup(size_t group) {
     for (size_t g = 0; g < group && g < IndexSelectionGroups().size(); ++g)
         flag += static_cast<int>(IndexSelectionGroups()[g].items.size());
     return flag;
+}
+
+std::string IndexSelectionKey(const IndexSelectionItem& item) {
+    return item.walkOperators ? "WO" : item.names.front();
 }
 
 int IndexSelectionFlagCount() {
@@ -112,17 +131,11 @@ std::vector<std::string> IndexFamiliesBlock(const std::vector<std::string>& keys
 }
 
 std::vector<std::string> IndexFamiliesOfLines(const std::vector<std::string>& lines) {
-    std::vector<std::string> keys;
-    bool inBlock = false;
-    for (const std::string& line : lines) {
-        if (line == "begin index families")
-            inBlock = true;
-        else if (line == "end index families")
-            inBlock = false;
-        else if (inBlock && !line.empty())
-            keys.push_back(line);
-    }
-    return keys;
+    return FamilyBlockLines(lines, true);
+}
+
+std::vector<std::string> WithoutIndexFamilies(const std::vector<std::string>& lines) {
+    return FamilyBlockLines(lines, false);
 }
 
 std::string IndexUnavailableReason(int flag) {

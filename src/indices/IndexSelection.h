@@ -36,6 +36,10 @@ const IndexSelectionItem* IndexSelectionItemOfFlag(int flag);
 // The first flag of group g (the flag count after the last group).
 int FirstFlagOfGroup(size_t group);
 
+// The key a ticked item travels by once the dialog's flags are read: the name it asks
+// for, or "WO" for the walk operators, whose names come from the walk option blocks.
+std::string IndexSelectionKey(const IndexSelectionItem& item);
+
 // The names selection flag k stands for; walk operator names come from the walk
 // option blocks. Empty for an item without a definition.
 std::vector<std::string> IndexNamesOfFlag(int flag, const std::vector<std::string>& walkLines);
@@ -45,6 +49,8 @@ std::vector<std::string> IndexNamesOfFlag(int flag, const std::vector<std::strin
 std::vector<std::string> IndexFamiliesBlock(const std::vector<std::string>& keys);
 // The family keys of those blocks, in order.
 std::vector<std::string> IndexFamiliesOfLines(const std::vector<std::string>& lines);
+// The lines without those blocks: the walk option blocks.
+std::vector<std::string> WithoutIndexFamilies(const std::vector<std::string>& lines);
 
 // Why the index of selection flag k cannot be computed, for the hint of its disabled
 // item in the selection dialog; empty when it can.

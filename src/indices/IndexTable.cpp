@@ -2,27 +2,33 @@
 
 #include "indices/IndexCatalogue.h"
 #include "indices/IndexValues.h"
+#include "indices/Messages.h"
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Progress.h"
 
 namespace grafida {
 
-IndexRequest IndexRequestFromFlags(const std::vector<bool>& flags, const std::vector<int>& numbers,
-                                   const std::vector<std::string>& lines) {
+IndexRequest IndexRequestFromChoices(const IndexChoices& choices) {
+    std::vector<bool> ticked(static_cast<size_t>(IndexSelectionFlagCount()), false);
+    for (const std::string& key : choices.indices) {
+        int flag = 0;
+        while (flag < IndexSelectionFlagCount() && IndexSelectionKey(*IndexSelectionItemOfFlag(flag)) != key)
+            ++flag;
+        if (flag == IndexSelectionFlagCount())
+            RaiseError(indices_messages::kUnknownIndex, key);
+        ticked[static_cast<size_t>(flag)] = true;
+    }
     IndexRequest request;
-    if (!numbers.empty())
-        request.elongation = numbers.front();
-    request.walkLines = lines;
+    request.elongation = choices.elongation;
+    request.walkLines = choices.walkLines;
     // Never empty: an empty list asks for the default columns.
     request.names = {"vertices", "edges"};
-    for (size_t flag = 0; flag < flags.size(); ++flag)
-        if (flags[flag])
-            for (std::string& name : IndexNamesOfFlag(static_cast<int>(flag), lines))
+    for (size_t flag = 0; flag < ticked.size(); ++flag)
+        if (ticked[flag])
+            for (std::string& name : IndexNamesOfFlag(static_cast<int>(flag), choices.walkLines))
                 request.names.push_back(std::move(name));
-    for (std::string& key : IndexFamiliesOfLines(lines))
-        request.names.push_back(std::move(key));
+    request.names.insert(request.names.end(), choices.families.begin(), choices.families.end());
     return request;
 }
 

@@ -42,10 +42,22 @@ struct IndexRequest {
     bool with3D = true;
 };
 
-// The request the index selection dialog's choices make: its 24 flags, the numbers
-// (the elongation) and the lines (walk option blocks) it returned.
-IndexRequest IndexRequestFromFlags(const std::vector<bool>& flags, const std::vector<int>& numbers,
-                                   const std::vector<std::string>& lines);
+// What the index selection dialog returns, once its flags and lines are read.
+struct IndexChoices {
+    // The keys (IndexSelectionKey) of the ticked items, in any order.
+    std::vector<std::string> indices;
+    // The keys of the ticked descriptor families, in the dialog's order.
+    std::vector<std::string> families;
+    // The Razinger elongation.
+    int elongation = 0;
+    // The walk option blocks ("begin walk matrices" ...).
+    std::vector<std::string> walkLines;
+};
+
+// The request the dialog's choices make: the columns of the ticked items in the
+// dialog's order, then those of the ticked families. Raises an Error naming a key
+// no item has.
+IndexRequest IndexRequestFromChoices(const IndexChoices& choices);
 
 // The columns a request gives, in table order ("molecule" first). Raises an Error
 // naming the first unknown index name.

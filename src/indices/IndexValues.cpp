@@ -2,9 +2,9 @@
 
 #include "indices/Descriptors.h"
 #include "indices/MatrixTable.h"
+#include "indices/Messages.h"
 #include "indices/MoleculeGraph.h"
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Vectors.h"
 #include "topology/ClujIndices.h"
@@ -274,7 +274,7 @@ struct EmptyReason {
 };
 
 EmptyReason NotComputed(std::string what) {
-    return {messages::kIndexNotComputed, std::move(what)};
+    return {indices_messages::kIndexNotComputed, std::move(what)};
 }
 
 // Why the index cannot be computed for this molecule before trying; nothing when it can.
@@ -286,7 +286,8 @@ std::optional<EmptyReason> ReasonBeforeComputing(const TMolecula& molecule, cons
         return std::nullopt;
     const std::vector<BasicMatrix> needs = Needs(recipe);
     if (std::find(needs.begin(), needs.end(), BasicMatrix::Distance3D) != needs.end() && !values.Has3D())
-        return EmptyReason{molecule.HasCoordinates() ? messages::kIndexNo3D : messages::kIndexNoCoordinates,
+        return EmptyReason{molecule.HasCoordinates() ? indices_messages::kIndexNo3D
+                                                     : indices_messages::kIndexNoCoordinates,
                            {}};
     for (BasicMatrix which : {BasicMatrix::Adjacency, BasicMatrix::Distance})
         if (!values.Matrix(which))
@@ -295,7 +296,7 @@ std::optional<EmptyReason> ReasonBeforeComputing(const TMolecula& molecule, cons
         if (!values.Matrix(which))
             return NotComputed(std::string("the matrix ") + CodeOf(which));
     if (!values.Connected() && NeedsConnectedGraph(recipe))
-        return EmptyReason{messages::kIndexNotConnected, {}};
+        return EmptyReason{indices_messages::kIndexNotConnected, {}};
     return std::nullopt;
 }
 
@@ -311,7 +312,7 @@ IndexRow CalcCataloguedRow(const TMolecula& molecule, const std::vector<Catalogu
     const auto leaveEmpty = [&](const EmptyReason& reason, const std::string& column) {
         row.cells.emplace_back();
         // The user left the 3D distances out: a note on every molecule would say only that.
-        if (reason.message == messages::kIndexNo3D)
+        if (reason.message == indices_messages::kIndexNo3D)
             return;
         for (auto& [known, columns] : empty)
             if (known == reason) {
@@ -330,10 +331,10 @@ IndexRow CalcCataloguedRow(const TMolecula& molecule, const std::vector<Catalogu
         if (const auto* failure = std::get_if<std::string>(&cell))
             leaveEmpty(NotComputed(*failure), index.column.name);
         else if (const auto* undefined = std::get_if<Undefined>(&cell))
-            leaveEmpty({messages::kIndexUndefined, undefined->reason}, index.column.name);
+            leaveEmpty({indices_messages::kIndexUndefined, undefined->reason}, index.column.name);
         else if (const double* number = std::get_if<double>(&std::get<IndexCell>(cell));
                  number && !std::isfinite(*number))
-            leaveEmpty({messages::kIndexNotFinite, {}}, index.column.name);
+            leaveEmpty({indices_messages::kIndexNotFinite, {}}, index.column.name);
         else
             row.cells.push_back(std::get<IndexCell>(std::move(cell)));
     }

@@ -1,11 +1,12 @@
 #include "indices/MatrixTable.h"
 
+#include "indices/Messages.h"
 #include "indices/MoleculeGraph.h"
 #include "indices/families/Families.h"
-#include "numeric/Messages.h"
 #include "numeric/Reporter.h"
 #include "topology/CombinatorialMatrix.h"
 #include "topology/LayerMatrix.h"
+#include "topology/Messages.h"
 #include "topology/ShellMatrix.h"
 #include "topology/WalkMatrix.h"
 
@@ -28,7 +29,7 @@ std::optional<TFLOATARRAY> Basic(const TMolecula& molecule, BasicMatrix which) {
 std::optional<TFLOATARRAY> BasicOf(const TMolecula& molecule, const std::string& code, const char* fallback) {
     const MatrixKind* kind = FindMatrixKind(code.empty() ? fallback : code);
     if (!kind || !kind->basic) {
-        ShowError(messages::kUnknownMatrixCode, code);
+        ShowError(indices_messages::kUnknownMatrixCode, code);
         return std::nullopt;
     }
     return Basic(molecule, *kind->basic);
@@ -46,7 +47,7 @@ std::optional<TFLOATVEC> StoredProperty(const TMolecula& molecule, const std::st
                                         const char* user) {
     const TAtomProperty* found = molecule.Properties.FindByName(name);
     if (!found) {
-        ShowError(messages::kNeeds, user, name);
+        ShowError(topology_messages::kNeeds, user, name);
         return std::nullopt;
     }
     return TFLOATVEC(name, found->Values);
@@ -118,7 +119,7 @@ std::optional<TFLOATARRAY> BuildSpectral(const TMolecula& molecule, const std::s
     std::string reason;
     const auto matrix = families::BuildSpectralMatrix(MoleculeGraph(molecule), suffix, reason);
     if (!matrix) {
-        ShowError(messages::kMatrixNotBuilt, molecule.Name() + "_" + suffix, reason);
+        ShowError(indices_messages::kMatrixNotBuilt, molecule.Name() + "_" + suffix, reason);
         return std::nullopt;
     }
     TFLOATARRAY array(matrix->n, matrix->n);
@@ -193,7 +194,7 @@ std::optional<TFLOATARRAY> BuildMatrix(const TMolecula& molecule, const std::str
                                        const MatrixOptions& options) {
     const MatrixKind* kind = FindMatrixKind(code);
     if (!kind) {
-        ShowError(messages::kUnknownMatrixCode, code);
+        ShowError(indices_messages::kUnknownMatrixCode, code);
         return std::nullopt;
     }
     return kind->build(molecule, options);

@@ -28,9 +28,8 @@ public:
     virtual bool CancelRequested() { return false; }
 };
 
-// The sink of the calling thread (thread scope, else process-wide, else none).
+// The sink installed by ProgressSinkScope on the calling thread, else one that shows nothing.
 ProgressSink& CurrentProgress();
-void SetProcessProgress(ProgressSink* sink);
 
 class ProgressSinkScope {
 public:

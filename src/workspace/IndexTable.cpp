@@ -1,8 +1,8 @@
 #include "workspace/IndexTable.h"
 
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
 #include "numeric/Progress.h"
+#include "workspace/Messages.h"
 #include "workspace/stores/Workspace.h"
 
 namespace grafida {
@@ -19,7 +19,7 @@ IndexTable CalcIndexTable(Workspace& workspace, const IndexRequest& request) {
         } else {
             row.cells.resize(table.columns.size());
             row.cells.front() = name;
-            row.notes.push_back(FormatMessage(messages::kIndexWorkFileUnreadable, name));
+            row.notes.push_back(FormatMessage(workspace_messages::kIndexWorkFileUnreadable, name));
         }
         table.rows.push_back(std::move(row.cells));
         table.notes.insert(table.notes.end(), row.notes.begin(), row.notes.end());

@@ -5,10 +5,10 @@
 // whichever columns an index gives.
 #include "AppFixture.h"
 #include "DialogDriver.h"
+#include "app/IndexPlotWindow.h"
+#include "app/IndexTableWindow.h"
 #include "app/TFGetIng.h"
 #include "app/TFWalkOpt.h"
-#include "app/TFormIndexPlot.h"
-#include "app/TFormIndexTable.h"
 #include "app/TFormMolMng.h"
 #include "indices/IndexCatalogue.h"
 #include "numeric/MatrixText.h"
@@ -45,11 +45,9 @@ using Lines = std::vector<std::string>;
 // Randić (flag 0) and the half sum of the distance matrix (flag 3).
 const std::vector<int> kTicked = {0, 3};
 
+// The same two by the keys they travel by once the dialog's flags are read.
 IndexRequest TickedRequest() {
-    std::vector<bool> flags(kIndexFlagCount);
-    for (int flag : kTicked)
-        flags[static_cast<size_t>(flag)] = true;
-    return IndexRequestFromFlags(flags, {0}, {});
+    return IndexRequestFromChoices({.indices = {"randic", "wiener"}});
 }
 
 // Ticks the indices of kTicked through the group and index lists.
@@ -87,23 +85,23 @@ protected:
         });
         Trigger("IndicesItem");
     }
-    std::vector<TFormIndexTable*> Tables() {
-        const auto tables = Main().MdiArea().findChildren<TFormIndexTable*>();
+    std::vector<IndexTableWindow*> Tables() {
+        const auto tables = Main().MdiArea().findChildren<IndexTableWindow*>();
         return {tables.begin(), tables.end()};
     }
-    TFormIndexTable& Table() {
+    IndexTableWindow& Table() {
         const auto tables = Tables();
         if (tables.size() != 1)
             throw std::runtime_error("not one table window");
         return *tables.front();
     }
     // Opens a table window of a table made by hand.
-    TFormIndexTable& Show(IndexTable table) {
-        auto* window = new TFormIndexTable(Main(), std::move(table), "T");
+    IndexTableWindow& Show(IndexTable table) {
+        auto* window = new IndexTableWindow(Main(), std::move(table), "T");
         Main().AddDocument(window);
         return *window;
     }
-    std::string Cell(TFormIndexTable& window, int row, int column) {
+    std::string Cell(IndexTableWindow& window, int row, int column) {
         return window.View().model()->index(row, column).data().toString().toStdString();
     }
 };
@@ -129,7 +127,7 @@ TEST_F(IndicesCommand, TheWindowShowsTheTableOfEveryMoleculeInListOrder) {
     OpenSamples({"propane", "benzene", "ethene-water"});
     RunIndices();
     const IndexTable expected = CalcIndexTable(Work(), TickedRequest());
-    TFormIndexTable& window = Table();
+    IndexTableWindow& window = Table();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Indices1"));
     const QAbstractItemModel& model = *window.View().model();
     ASSERT_EQ(model.rowCount(), 3);
@@ -224,19 +222,20 @@ TEST_F(IndicesCommand, UnavailableIndicesAreShownDisabledWithTheirReason) {
         ASSERT_EQ(dialog.Indices().count(), firstFlags[group + 1] - firstFlags[group]);
         for (int k = 0; k < dialog.Indices().count(); ++k) {
             QListWidgetItem& item = *dialog.Indices().item(k);
-            const std::string reason = IndexUnavailableReason(firstFlags[group] + k);
+            const int flag = firstFlags[group] + k;
+            const std::string reason = IndexUnavailableReason(flag);
             EXPECT_EQ(item.flags().testFlag(Qt::ItemIsEnabled), reason.empty()) << item.text().toStdString();
             EXPECT_EQ(item.toolTip().toStdString(), reason);
             if (!reason.empty()) {
                 item.setCheckState(Qt::Checked);
-                EXPECT_FALSE(dialog.Flags().testBit(firstFlags[group] + k));
+                EXPECT_FALSE(dialog.Flags().testBit(flag));
             }
         }
     }
 }
 
 TEST_F(IndicesCommand, HeadersSortNumbersByValueWithEmptyCellsLast) {
-    TFormIndexTable& window = Show(HandMadeTable());
+    IndexTableWindow& window = Show(HandMadeTable());
     EXPECT_EQ(window.RowsShown(), (std::vector<size_t>{0, 1, 2, 3})); // list order at first
     QHeaderView& header = *window.View().horizontalHeader();
     const auto click = [&](int column) {
@@ -308,7 +307,7 @@ TEST_F(IndicesCommand, AMatrixFileLeavesOutMoleculesWithAnEmptyCellAndAFailedWri
 }
 
 TEST_F(IndicesCommand, CopyPutsTheSelectedRowsOrTheWholeTableOnTheClipboard) {
-    TFormIndexTable& window = Show(HandMadeTable());
+    IndexTableWindow& window = Show(HandMadeTable());
     Trigger("CopyItem");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
               "molecule\ta\tb\r\nm1\t3\t1.5\r\nm2\t\t0.25\r\nm3\t1\t2.75\r\nm4\t2\t\r\n");
@@ -326,7 +325,7 @@ TEST_F(IndicesCommand, ThePlotShowsTheChosenIndicesAndSavesAsPngAndSvg) {
     RunIndices();
     const IndexTable table = Table().Table();
     Table().PlotButton().click();
-    auto* plot = Main().MdiArea().findChild<TFormIndexPlot*>();
+    auto* plot = Main().MdiArea().findChild<IndexPlotWindow*>();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(Main().ActiveDocument(), static_cast<ResultDocument*>(plot));
     const auto numeric = NumericIndexColumns(table);
@@ -355,7 +354,7 @@ TEST_F(IndicesCommand, ThePlotShowsTheChosenIndicesAndSavesAsPngAndSvg) {
 
 TEST_F(IndicesCommand, APlotLeavesOutMoleculesWithAnEmptyCellAndSaysSo) {
     Show(HandMadeTable()).OpenPlot();
-    auto* plot = Main().MdiArea().findChild<TFormIndexPlot*>();
+    auto* plot = Main().MdiArea().findChild<IndexPlotWindow*>();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->XIndex().currentText(), QStringLiteral("Index a"));
     EXPECT_EQ(plot->YIndex().currentText(), QStringLiteral("Index b"));

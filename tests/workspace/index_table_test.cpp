@@ -5,12 +5,13 @@
 // cells with their notes.
 #include "BatchIndicesReference.h"
 #include "CommandTesting.h"
+#include "indices/IndexCatalogue.h"
 #include "numeric/Error.h"
 #include "numeric/Progress.h"
-#include "indices/IndexCatalogue.h"
 #include "workspace/IndexTable.h"
 #include "workspace/commands/WalkOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -248,40 +249,50 @@ TEST_F(IndexTableTest, TheDefaultRequestKeepsTheBatchColumnsAndValues) {
     EXPECT_EQ(table.rows.at(0), expected);
 }
 
-TEST(IndexRequest, FlagsGiveTheirColumns) {
+TEST(IndexRequest, TickedIndicesGiveTheirColumnsInTheDialogsOrder) {
     const std::vector<std::string> walk = testing::Joined(
         {WalkOptionsBlock({"DI", "AD"}, {"DE"}, {"AD", "AD"}), WalkOptionsBlock({"DI"}, {"DE"}, {"CjDi"})});
     const struct {
-        std::vector<int> flags;
+        std::vector<std::string> ticked;
+        std::vector<std::string> families;
         std::vector<std::string> columns;
     } cases[] = {
-        {{0, 3, 17}, {"randic", "wiener", "ad_eig_max"}},
-        {{12, 20}, {"IP_SZD", "C_LM"}},
-        {{16},
+        // Ticked in any order, listed in the dialog's.
+        {{"ad_eig_max", "wiener", "randic", "randic"}, {}, {"randic", "wiener", "ad_eig_max"}},
+        {{"C_LM", "IP_SZD"}, {}, {"IP_SZD", "C_LM"}},
+        {{"ad_poly"},
+         {},
          {"ad_poly_c1", "ad_poly_c2", "ad_poly_c3", "ad_poly_c4", "ad_poly_c5", "ad_poly_c6", "ad_poly_c7",
           "ad_poly_c8"}},
-        {{22}, {"W1_AD", "W2_AD", "W3_AD", "W4_AD"}},
+        {{"walk_counts"}, {}, {"W1_AD", "W2_AD", "W3_AD", "W4_AD"}},
         // M1 outermost; a combination named twice is one column.
-        {{23}, {"WO_DI_DE_AD", "WO_AD_DE_AD", "WO_DI_DE_CjDi"}},
+        {{"WO"}, {}, {"WO_DI_DE_AD", "WO_AD_DE_AD", "WO_DI_DE_CjDi"}},
         // Indices without a definition add nothing.
-        {{1, 2, 13, 14, 15}, {}},
+        {{"razinger", "DSI", "IP_ext", "IE_ext", "LOVI"}, {}, {}},
+        // The ticked families follow the ticked indices.
+        {{"randic"}, {"size"}, {"randic", "fragments", "cyclomatic"}},
     };
     for (const auto& c : cases) {
-        std::vector<bool> flags(24, false);
-        for (int flag : c.flags)
-            flags[static_cast<size_t>(flag)] = true;
-        const IndexRequest request = IndexRequestFromFlags(flags, {7}, walk);
+        const IndexRequest request = IndexRequestFromChoices(
+            {.indices = c.ticked, .families = c.families, .elongation = 7, .walkLines = walk});
         EXPECT_EQ(request.elongation, 7);
         std::vector<std::string> expected = {"molecule", "vertices", "edges"};
         expected.insert(expected.end(), c.columns.begin(), c.columns.end());
-        EXPECT_EQ(Names(IndexColumns(request)), expected) << c.flags.front();
+        EXPECT_EQ(Names(IndexColumns(request)), expected) << c.ticked.front();
     }
+    // A key no item of the dialog has is a fault of the caller, named in the error.
+    EXPECT_EQ(testing::ErrorOf([] {
+                  IndexRequestFromChoices({.indices = {"wiener", "Wienner"}});
+              }),
+              "Unknown index Wienner");
 }
 
 TEST(IndexRequest, OnlyTheIndicesWithoutDefinitionHaveAReason) {
-    for (int flag = 0; flag < 24; ++flag) {
-        const bool unavailable = flag == 1 || flag == 2 || flag == 13 || flag == 14 || flag == 15;
-        EXPECT_EQ(IndexUnavailableReason(flag).empty(), !unavailable) << flag;
+    const std::vector<std::string> unavailable = {"razinger", "DSI", "IP_ext", "IE_ext", "LOVI"};
+    for (int flag = 0; flag < IndexSelectionFlagCount(); ++flag) {
+        const std::string key = IndexSelectionKey(*IndexSelectionItemOfFlag(flag));
+        const bool without = std::find(unavailable.begin(), unavailable.end(), key) != unavailable.end();
+        EXPECT_EQ(IndexUnavailableReason(flag).empty(), !without) << key;
     }
 }
 

@@ -3,13 +3,12 @@
 #include "numeric/Algebra.h"
 #include "numeric/GeneralEigen.h"
 #include "numeric/MatrixText.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Polynomial.h"
 #include "numeric/Reporter.h"
 #include "numeric/SymmetricEigen.h"
 #include "topology/ClujIndices.h"
-#include "workspace/ShellMessages.h"
+#include "workspace/Messages.h"
 #include "workspace/commands/CommandSupport.h"
 #include "workspace/stores/Workspace.h"
 
@@ -21,9 +20,6 @@ namespace grafida {
 
 namespace {
 
-inline constexpr const char* kEigenvaluesHeader = "- Eigenvalues are -";
-inline constexpr const char* kPolynomialHeader =
-    "Coeficients for characteristic polynomial for matrix %s is:";
 // A name the copy command never accepts, whatever the list holds.
 inline constexpr const char* kReservedName = "new_name";
 
@@ -73,7 +69,7 @@ std::vector<std::string> MatrixManagerEntries(const Workspace& workspace) {
     for (int i = 0; i < workspace.matrices.Count(); ++i)
         entries.push_back(workspace.matrices.Item(i).Name());
     if (entries.size() >= 2)
-        entries.emplace_back(texts::kSelectAll);
+        entries.emplace_back(workspace_messages::kSelectAll);
     return entries;
 }
 
@@ -85,8 +81,8 @@ CommandResult DisplayMatrices(Workspace& workspace, const std::vector<std::strin
     for (const std::string& name : ticked) {
         const TFLOATARRAY* matrix = workspace.matrices.Find(name);
         if (!matrix) {
-            if (CurrentReporter().Ask(FormatMessage(messages::kMatrixNotFound, name), Question::OkCancel) !=
-                Answer::Ok)
+            if (CurrentReporter().Ask(FormatMessage(workspace_messages::kMatrixNotFound, name),
+                                      Question::OkCancel) != Answer::Ok)
                 break;
             continue;
         }
@@ -100,7 +96,7 @@ CommandResult DisplayMatrices(Workspace& workspace, const std::vector<std::strin
             const TFLOATARRAY* adjacency = workspace.matrices.Find(prefix + "AD");
             if (!adjacency) {
                 const std::string molecule = prefix.substr(0, prefix.size() - 1);
-                if (CurrentReporter().Ask(FormatMessage(messages::kAdjacencyMissing, molecule),
+                if (CurrentReporter().Ask(FormatMessage(workspace_messages::kAdjacencyMissing, molecule),
                                           Question::YesNo) == Answer::Yes)
                     continue;
                 break;
@@ -142,7 +138,7 @@ int SaveMatrices(const Workspace& workspace, const std::vector<std::string>& tic
         if (SaveToFile(*matrix, path, workspace.settings.Width, workspace.settings.Decimals))
             ++written;
         else
-            ShowError(kCannotWriteFile, path);
+            ShowError(workspace_messages::kCannotWriteFile, path);
     }
     return written;
 }
@@ -153,7 +149,8 @@ void CopyMatrices(Workspace& workspace, const std::vector<std::string>& ticked,
         const TFLOATARRAY* matrix = workspace.matrices.Find(name);
         if (!matrix)
             continue;
-        const auto answer = ask(texts::kNewNameCaption, texts::kNewNamePrompt, name);
+        const auto answer =
+            ask(workspace_messages::kNewNameCaption, workspace_messages::kNewNamePrompt, name);
         if (!answer)
             continue;
         const bool taken = *answer == kReservedName ||
@@ -161,7 +158,7 @@ void CopyMatrices(Workspace& workspace, const std::vector<std::string>& ticked,
                                return SameMoleculeName(entry, *answer);
                            });
         if (taken) {
-            ShowInformation(messages::kNameExists, *answer);
+            ShowInformation(workspace_messages::kNameExists, *answer);
             continue;
         }
         auto copy = std::make_unique<TFLOATARRAY>(*matrix);
@@ -193,8 +190,8 @@ void InvertMatrices(Workspace& workspace, const std::vector<std::string>& ticked
         if (!Reported([&] { code = Invert(*copy); }))
             return;
         if (code != kSolved) {
-            if (CurrentReporter().Ask(FormatMessage(messages::kSingularQuestion, name), Question::YesNo) !=
-                Answer::Yes)
+            if (CurrentReporter().Ask(FormatMessage(workspace_messages::kSingularQuestion, name),
+                                      Question::YesNo) != Answer::Yes)
                 return;
             continue;
         }
@@ -216,13 +213,13 @@ int PrintMatrixEigenvalues(const Workspace& workspace, const std::vector<std::st
         if (!Reported([&] { JacobiEigenvalues(copy, values, n); }))
             break;
         TextTarget& window = windows.Open("");
-        window.AddLine(kEigenvaluesHeader);
+        window.AddLine(workspace_messages::kEigenvaluesHeading);
         for (int i = 1; i <= static_cast<int>(values.Count()); ++i)
             window.AddLine(std::to_string(i) + " " +
                            FormatFixed(values.Get(i), settings.Width, settings.Decimals));
         ++count;
     }
-    ShowInformation(messages::kEigenvaluesComputed, count);
+    ShowInformation(workspace_messages::kEigenvaluesComputed, count);
     return count;
 }
 
@@ -246,10 +243,10 @@ bool PrintCharacteristicPolynomials(const Workspace& workspace, const std::vecto
             }))
             return false;
         if (!solved) {
-            ShowError(messages::kGeneralNotConverged, name);
+            ShowError(workspace_messages::kGeneralNotConverged, name);
             return false;
         }
-        target.AddLine(FormatMessage(kPolynomialHeader, name));
+        target.AddLine(FormatMessage(workspace_messages::kPolynomialHeading, name));
         target.AddLine(coefficients.ToText(settings.Width, settings.Decimals));
     }
     return true;
@@ -262,13 +259,14 @@ bool ApplyScalar(Workspace& workspace, ScalarOperation operation, const std::vec
         const TFLOATARRAY* matrix = workspace.matrices.Find(name);
         if (!matrix)
             continue;
-        const auto answer = ask(texts::kNumberCaption, texts::kNumberPrompt, lastText);
+        const auto answer =
+            ask(workspace_messages::kNumberCaption, workspace_messages::kNumberPrompt, lastText);
         if (!answer)
             continue;
         lastText = *answer;
         const auto number = ParseNumber(*answer);
         if (!number) {
-            ShowInformation(messages::kNotANumber, *answer);
+            ShowInformation(workspace_messages::kNotANumber, *answer);
             continue;
         }
         const double value = static_cast<float>(*number);

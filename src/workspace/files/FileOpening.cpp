@@ -1,11 +1,12 @@
 #include "workspace/files/FileOpening.h"
 
+#include "molecule/Messages.h"
 #include "molecule/Molecula.h"
 #include "molecule/MoleculeFiles.h"
 #include "numeric/MatrixText.h"
 #include "numeric/Messages.h"
 #include "numeric/Reporter.h"
-#include "workspace/ShellMessages.h"
+#include "workspace/Messages.h"
 
 #include <algorithm>
 #include <cctype>
@@ -44,7 +45,8 @@ void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths) 
     for (const auto& path : paths) {
         const bool hin = MoleculeFormatOfFile(path) == MoleculeFormat::Hin;
         if (!IsReadableInput(path, !hin)) {
-            ShowError(hin ? messages::kCannotReadHin : messages::kCannotReadMoleculeFile, path);
+            ShowError(hin ? molecule_messages::kCannotReadHin : molecule_messages::kCannotReadMoleculeFile,
+                      path);
             continue;
         }
         if (hin) {
@@ -67,7 +69,7 @@ void LoadMatrixFiles(Workspace& workspace, const std::vector<std::string>& paths
     const int before = workspace.matrices.Count();
     for (const auto& path : paths) {
         if (!IsReadableInput(path)) {
-            ShowError(messages::kCannotReadMatrix, path);
+            ShowError(numeric_messages::kCannotReadMatrix, path);
             continue;
         }
         // The store refuses a taken name as the reader's own list would.
@@ -80,7 +82,7 @@ void LoadMatrixFiles(Workspace& workspace, const std::vector<std::string>& paths
         }
     }
     if (origin == LoadOrigin::Open)
-        ShowInformation(kMatricesLoaded, workspace.matrices.Count() - before);
+        ShowInformation(workspace_messages::kMatricesLoaded, workspace.matrices.Count() - before);
 }
 
 } // namespace
@@ -107,7 +109,7 @@ FileKind LoadFiles(Workspace& workspace, const std::vector<std::string>& paths, 
         LoadMatrixFiles(workspace, paths, origin);
         break;
     case FileKind::Mixed:
-        ShowInformation(kMixedFiles);
+        ShowInformation(workspace_messages::kMixedFiles);
         break;
     }
     return kind;

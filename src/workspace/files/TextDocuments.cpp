@@ -4,7 +4,7 @@
 #include "numeric/MatrixText.h"
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
-#include "workspace/ShellMessages.h"
+#include "workspace/Messages.h"
 
 #include <filesystem>
 
@@ -43,7 +43,7 @@ bool WriteTextFile(const std::string& path, std::string_view text) {
     }
     if (WriteFileAtomically(path, crlf))
         return true;
-    ShowError(kCannotWriteFile, path);
+    ShowError(workspace_messages::kCannotWriteFile, path);
     return false;
 }
 
@@ -57,7 +57,7 @@ int LoadMatricesToList(Workspace& workspace, std::string_view text) {
         workspace.matrices.Add(std::move(matrix));
     }
     const int added = workspace.matrices.Count() - before;
-    ShowInformation(kMatricesLoaded, added);
+    ShowInformation(workspace_messages::kMatricesLoaded, added);
     return added;
 }
 
