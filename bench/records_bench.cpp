@@ -2,10 +2,10 @@
 // embedding, against computing grafida-cli's descriptor row of the same molecules:
 // how much of a batch over SMILES the embedding takes.
 
+#include "indices/IndexTable.h"
 #include "molecule/ElementData.h"
 #include "molecule/MoleculeFiles.h"
 #include "numeric/Reporter.h"
-#include "workspace/IndexTable.h"
 
 #include <benchmark/benchmark.h>
 #include <string>

@@ -1,5 +1,5 @@
 # The layers, lowest first; a layer only links to those above it in this list.
-set(GRAFIDA_CORE_LAYERS numeric molecule topology depiction workspace)
+set(GRAFIDA_CORE_LAYERS numeric molecule topology indices depiction workspace)
 set(GRAFIDA_QT_LAYERS dlgpack app)
 
 foreach(layer IN LISTS GRAFIDA_CORE_LAYERS)

@@ -4,9 +4,9 @@
 
 #include "FuzzSupport.h"
 #include "MoleculeChecks.h"
+#include "indices/IndexTable.h"
 #include "molecule/ElementData.h"
 #include "molecule/Molecula.h"
-#include "workspace/IndexTable.h"
 
 #include <cstdlib>
 

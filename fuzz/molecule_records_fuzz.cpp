@@ -6,9 +6,9 @@
 
 #include "FuzzSupport.h"
 #include "MoleculeChecks.h"
+#include "indices/IndexTable.h"
 #include "molecule/ElementData.h"
 #include "molecule/MoleculeFiles.h"
-#include "workspace/IndexTable.h"
 
 #include <cstdlib>
 

@@ -1,10 +1,11 @@
 # Fails unless every text of a layer's Messages.h is said by that layer itself, and no
 # layer reaches for the texts of a layer above it. Run with -DSOURCE_DIR=<the tree>.
 # The layers lowest first, each with its folder and its namespace.
-set(layers numeric molecule topology workspace app python)
+set(layers numeric molecule topology indices workspace app python)
 set(folder_numeric src/numeric)
 set(folder_molecule src/molecule)
 set(folder_topology src/topology)
+set(folder_indices src/indices)
 set(folder_workspace src/workspace)
 set(folder_app src/app)
 set(folder_python python/src)

@@ -17,7 +17,7 @@ import os
 import warnings
 from typing import Iterable, Optional, Sequence, Union
 
-from ._grafida import Error, Molecule, index_columns
+from ._grafida import Error, Molecule
 from . import _grafida
 
 __all__ = ["Error", "GrafidaWarning", "Molecule", "read", "from_smiles", "indices", "index_columns"]
@@ -75,6 +75,23 @@ def _items(molecules_or_paths) -> list:
         else:
             raise TypeError(f"indices takes molecules and file paths, not {type(item).__name__}")
     return items
+
+
+_CATALOGUE = object()
+
+
+def index_columns(columns=_CATALOGUE):
+    """Without an argument, the catalogue of index columns as a DataFrame: one row per
+    column (name, family, title, definition, unit, reference, aliases, available,
+    reason), the names grafida.indices and ``grafida-cli indices`` take. With
+    columns (None: the default ones), the list of columns grafida.indices gives for
+    them, "molecule" first."""
+    if columns is not _CATALOGUE:
+        return _grafida._request_columns(list(columns) if columns is not None else None)
+    import pandas
+
+    names = ["name", "family", "title", "definition", "unit", "reference", "aliases", "available", "reason"]
+    return pandas.DataFrame.from_records([list(entry) for entry in _grafida._catalogue()], columns=names)
 
 
 def _frame(names: list[str], rows: list[list]):

@@ -1,5 +1,5 @@
 import os
-from typing import Iterable, Optional, Sequence, Union
+from typing import Iterable, Optional, Sequence, Union, overload
 
 import numpy
 import numpy.typing
@@ -72,7 +72,12 @@ class Molecule:
     def _repr_svg_(self) -> str:
         """The drawing, shown by Jupyter."""
 
-def index_columns(columns: Optional[Sequence[str]] = None) -> list[str]:
+@overload
+def index_columns() -> "pandas.DataFrame":
+    """The catalogue of index columns: name, family, title, definition, unit,
+    reference, aliases, available, reason."""
+@overload
+def index_columns(columns: Optional[Sequence[str]]) -> list[str]:
     """The columns grafida.indices gives for columns (None: the default columns)."""
 
 def read(path: PathLike, *, with_3d: bool = True, jobs: Optional[int] = None) -> list[Molecule]:

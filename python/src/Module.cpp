@@ -4,14 +4,15 @@
 // released and Ctrl+C honoured.
 
 #include "Errors.h"
-#include "Messages.h"
 #include "MoleculeIndices.h"
-#include "MoleculeMatrices.h"
 #include "MoleculeSources.h"
 #include "TaskThreads.h"
 #include "Text.h"
 #include "depiction/Drawing.h"
 #include "depiction/SvgWriter.h"
+#include "indices/IndexCatalogue.h"
+#include "indices/MatrixTable.h"
+#include "indices/Messages.h"
 #include "molecule/ElementData.h"
 #include "numeric/Error.h"
 
@@ -145,15 +146,15 @@ py::array_t<double> Matrix(const TMolecula& molecule, const std::string& code,
                            const std::optional<std::string>& of, int steps,
                            const std::optional<std::string>& property, const std::optional<std::string>& m2,
                            const std::optional<std::string>& m3) {
-    if (!IsMatrixCode(code))
-        throw py::value_error(FormatMessage(python_messages::kUnknownMatrixCode, code));
+    if (!FindMatrixKind(code))
+        throw py::value_error(FormatMessage(indices_messages::kUnknownMatrixCode, code));
     if (steps < 0 || steps > 65535)
         throw py::value_error("steps must lie in 0 .. 65535");
     MatrixOptions options{of.value_or(""), static_cast<std::uint16_t>(steps), property.value_or(""),
                           m2.value_or(""), m3.value_or("")};
     std::optional<TFLOATARRAY> matrix;
     RunOne([&] {
-        matrix = MoleculeMatrix(molecule, code, options);
+        matrix = BuildMatrix(molecule, code, options);
         return matrix.has_value();
     });
     return ToArray(*matrix);
@@ -209,18 +210,23 @@ py::tuple IndexRows(const py::list& items, const std::optional<std::vector<std::
     return py::make_tuple(names, rows, TextsOf(batch.warnings));
 }
 
-constexpr const char* kMatrixDoc = R"(A matrix of the molecule as a float64 array (atom i is row i).
-
-Basic codes: "AD", "CON", "DI", "D3D", "DE", "CjDi", "CjDe", "CFDi", "CFDe".
-Derived from the basic matrix `of`:
-  "W"    W matrix of `of` (default "AD") after `steps` walk steps, weighted by the
-         molecule's property `property` (default: ones);
-  "WO"   walk operator of M1 = `of` (default "AD"), M2 = `m2`, M3 = `m3` (default "DI");
-  "LM"   layer matrix over the distance matrix of `property`: a molecule property,
-         "Row sum", "Col sum" or "Diagonal entries" of `of` (default "DI"), or ones;
-  "Sh"   shell matrix of `of` (default "DI");
-  "Comb" combinatorial matrix of `of` (default "DI").
-Raises ValueError for an unknown code, grafida.Error when the matrix cannot be built.)";
+// The docstring of Molecule.matrix: the codes of the matrix table with what they build.
+const char* MatrixDoc() {
+    static const std::string doc = [] {
+        std::string basic;
+        std::string derived;
+        for (const MatrixKind& kind : MatrixKinds()) {
+            if (kind.basic)
+                basic += std::string(basic.empty() ? "" : ", ") + "\"" + kind.code + "\"";
+            else
+                derived += std::string("  \"") + kind.code + "\": " + kind.caption + "\n";
+        }
+        return "A matrix of the molecule as a float64 array (atom i is row i).\n\nBasic codes: " + basic +
+               ".\nDerived codes (options in backquotes):\n" + derived +
+               "Raises ValueError for an unknown code, grafida.Error when the matrix cannot be built.";
+    }();
+    return doc.c_str();
+}
 
 } // namespace
 
@@ -310,7 +316,7 @@ PYBIND11_MODULE(_grafida, m) {
                 return properties;
             },
             "The atom properties the molecule carries (\"atomic mass\"), by name.")
-        .def("matrix", &Matrix, kMatrixDoc, py::arg("code"), py::kw_only(), py::arg("of") = py::none(),
+        .def("matrix", &Matrix, MatrixDoc(), py::arg("code"), py::kw_only(), py::arg("of") = py::none(),
              py::arg("steps") = 1, py::arg("property") = py::none(), py::arg("m2") = py::none(),
              py::arg("m3") = py::none())
         .def(
@@ -355,8 +361,19 @@ PYBIND11_MODULE(_grafida, m) {
     });
     m.def("_index_rows", &IndexRows, py::arg("items"), py::arg("columns"), py::arg("jobs"),
           py::arg("timeout"), py::arg("with_3d"));
+    // The catalogue, one tuple per entry (name, family, title, definition, unit,
+    // reference, aliases, available, reason).
+    m.def("_catalogue", [] {
+        py::list entries;
+        for (const CatalogueEntry& entry : IndexCatalogue()) {
+            const IndexColumn& c = entry.column;
+            entries.append(py::make_tuple(c.name, c.family, c.title, c.description, c.unit, c.reference,
+                                          py::cast(c.aliases), entry.unavailable.empty(), entry.unavailable));
+        }
+        return entries;
+    });
     m.def(
-        "index_columns",
+        "_request_columns",
         [](const std::optional<std::vector<std::string>>& columns) {
             std::vector<std::string> names;
             for (const IndexColumn& column : ColumnsOf(RequestOf(columns, true)))

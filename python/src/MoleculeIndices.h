@@ -4,7 +4,7 @@
 // threads, each molecule with an optional time limit.
 
 #include "MoleculeSources.h"
-#include "workspace/IndexTable.h"
+#include "indices/IndexTable.h"
 
 #include <optional>
 #include <string>

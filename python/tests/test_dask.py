@@ -34,7 +34,7 @@ def test_a_local_cluster_equals_one_process(client, molecules):
     expected = grafida.indices(molecules, with_3d=False)
     frame = grafida.dask.indices(molecules, client, with_3d=False, partition_size=25)
     assert frame.npartitions == 9
-    assert list(frame.columns) == grafida.index_columns()
+    assert list(frame.columns) == grafida.index_columns(None)
     got = frame.compute().reset_index(drop=True)
     assert got.dtypes.to_dict() == frame.dtypes.to_dict() == expected.dtypes.to_dict()
     assert len(got) == 195 + len(SAMPLES)

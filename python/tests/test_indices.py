@@ -37,7 +37,23 @@ def test_indices_equal_the_cli_csv(cli, inputs, with_3d):
     expected = pandas.read_csv(io.StringIO(cli(*arguments)))
     got = grafida.indices(inputs, jobs=2, with_3d=with_3d)
     assert_frames_equal(got, expected)
-    assert list(got.columns) == grafida.index_columns()
+    assert list(got.columns) == grafida.index_columns(None)
+
+
+def test_the_catalogue_and_its_names_are_those_of_the_cli(cli, inputs):
+    catalogue = grafida.index_columns()
+    listed = pandas.read_csv(io.StringIO(cli("indices", "--list")), sep="\t", keep_default_na=False)
+    assert list(catalogue["name"]) == list(listed["name"])
+    spectral = catalogue[catalogue["family"] == "spectral"]
+    assert len(spectral) == 255 and spectral["available"].all()
+    assert catalogue.set_index("name").loc["LOVI", "reason"].startswith("Not available")
+    # Families, aliases, wildcards and any case, as --indices takes them.
+    chosen = ["chi", "hyper-Wiener", "SpMax_*", "ZAGREB1"]
+    expected = pandas.read_csv(io.StringIO(cli("indices", "--quiet", "--indices", ",".join(chosen), *inputs)))
+    with pytest.warns(grafida.GrafidaWarning):
+        got = grafida.indices(inputs, columns=chosen)
+    assert_frames_equal(got, expected)
+    assert "comb_distance" in got.columns and "Chi3c" in got.columns and "SpMax_Om" in got.columns
 
 
 def test_molecules_and_paths_give_the_same_rows():

@@ -116,22 +116,25 @@ std::optional<PropertiesChoices> AskProperties(QWidget* owner) {
                              .groupMass = bits.testBit(kGroupMassBit)};
 }
 
+IndexChoices IndexChoicesOf(const QBitArray& flags, const std::vector<int>& numbers, const Names& lines) {
+    IndexChoices choices;
+    for (int flag = 0; flag < IndexSelectionFlagCount() && flag < flags.size(); ++flag)
+        if (flags.testBit(flag))
+            choices.indices.push_back(IndexSelectionKey(*IndexSelectionItemOfFlag(flag)));
+    choices.families = IndexFamiliesOfLines(lines);
+    if (!numbers.empty())
+        choices.elongation = numbers.front();
+    choices.walkLines = WithoutIndexFamilies(lines);
+    return choices;
+}
+
 std::optional<IndexChoices> AskIndices(Workspace& workspace, QWidget* owner) {
     QBitArray flags(kIndexFlagCount);
     std::vector<int> numbers;
-    std::vector<std::string> lines;
+    Names lines;
     if (!GetIndices(workspace, owner, flags, numbers, lines))
         return std::nullopt;
-    IndexChoices choices;
-    for (int k = 0; k < kOfferedIndexCount; ++k) {
-        const auto index = static_cast<OfferedIndex>(k);
-        if (flags.testBit(IndexFlag(index)))
-            choices.indices.push_back(index);
-    }
-    if (!numbers.empty())
-        choices.elongation = numbers.front();
-    choices.walkLines = std::move(lines);
-    return choices;
+    return IndexChoicesOf(flags, numbers, lines);
 }
 
 } // namespace grafida::app

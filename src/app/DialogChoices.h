@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+class QBitArray;
 class QWidget;
 
 namespace grafida {
@@ -49,5 +50,8 @@ std::optional<ShellMatrixChoices> AskShellMatrix(QWidget* owner, const char* cap
 std::optional<PropertiesChoices> AskProperties(QWidget* owner);
 // The "Select indices" dialog.
 std::optional<IndexChoices> AskIndices(Workspace& workspace, QWidget* owner);
+// Its flags, numbers and lines read as named choices: the keys of the ticked items,
+// the ticked families apart from the walk option blocks, and the elongation.
+IndexChoices IndexChoicesOf(const QBitArray& flags, const std::vector<int>& numbers, const Names& lines);
 
 } // namespace grafida::app

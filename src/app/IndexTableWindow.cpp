@@ -3,6 +3,7 @@
 #include "app/IndexPlotWindow.h"
 #include "app/TFMain.h"
 #include "app/UserDialogs.h"
+#include "indices/IndexCatalogue.h"
 #include "workspace/IndexTableFiles.h"
 
 #include <QApplication>
@@ -68,7 +69,7 @@ IndexTableWindow::IndexTableWindow(TFMain& main, IndexTable table, const std::st
     for (int column = 0; column < columns; ++column) {
         const IndexColumn& index = table_.columns[static_cast<size_t>(column)];
         auto* header = new QStandardItem(QString::fromStdString(index.title));
-        header->setToolTip(QString::fromStdString(index.description));
+        header->setToolTip(QString::fromStdString(ColumnHint(index)));
         model_->setHorizontalHeaderItem(column, header);
     }
     for (size_t row = 0; row < table_.rows.size(); ++row) {

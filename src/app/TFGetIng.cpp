@@ -1,6 +1,7 @@
 #include "app/TFGetIng.h"
 
 #include "app/TFWalkOpt.h"
+#include "indices/IndexCatalogue.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -9,59 +10,31 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QSpinBox>
-#include <array>
 
 namespace grafida::app {
 
 namespace {
 
-struct OfferedItem {
-    const char* text;
-    OfferedIndex index;
-};
-
-struct IndexGroup {
-    const char* name;
-    std::vector<OfferedItem> items;
-};
-
-// The groups and their indices, as the user has always seen them spelled.
-const std::array<IndexGroup, 6>& IndexGroups() {
-    using OI = OfferedIndex;
-    static const std::array<IndexGroup, 6> groups = {{
-        {"Conectivity indices",
-         {{"Randic", OI::Randic}, {"Razinger -- Elongation = ", OI::Razinger}, {"DSI", OI::Dsi}}},
-        {"Distance based indices",
-         {{"1/2Sum Distance", OI::HalfSumDistance},
-          {"1/2Sum Combinatorial distance", OI::HalfSumCombinatorialDistance},
-          {"1/2Sum Detour", OI::HalfSumDetour},
-          {"1/2Sum Combinatorial detour", OI::HalfSumCombinatorialDetour},
-          {"1/2Sum Distance 3D", OI::HalfSumDistance3D}}},
-        {"Cluj indices",
-         {{"IP Cluj Distance", OI::IpClujDistance},
-          {"IE Cluj Distance", OI::IeClujDistance},
-          {"IP Cluj Fragmental Distance", OI::IpClujFragmentalDistance},
-          {"IE Cluj Fragmental Distance", OI::IeClujFragmentalDistance},
-          {"IP Szeged Distance", OI::IpSzegedDistance},
-          {"IP for Extended matrices", OI::IpExtended},
-          {"IE for Extended matrices", OI::IeExtended},
-          {"LOVI", OI::Lovi}}},
-        {"Polynomial based indices",
-         {{"Polynomial coificients", OI::PolynomialCoefficients},
-          {"Max eigen value", OI::EigenvalueMax},
-          {"Min eigen value", OI::EigenvalueMin}}},
-        {"Layer matrix indices",
-         {{"X index", OI::LayerXIndex},
-          {"C index", OI::LayerCIndex},
-          {"Polinomial coificients", OI::LayerPolynomialCoefficients}}},
-        {"Walk type indices",
-         {{"W matrix diagonal elements", OI::WalkDiagonals}, {"Walk operator", OI::WalkOperator}}},
-    }};
-    return groups;
+// The flag of the first item for which pick says yes.
+template <class Pick> int FlagOf(Pick pick) {
+    for (int flag = 0; flag < IndexSelectionFlagCount(); ++flag)
+        if (pick(*IndexSelectionItemOfFlag(flag)))
+            return flag;
+    return -1;
 }
 
-inline constexpr int kConnectivityGroup = 0;
-inline constexpr int kWalkGroup = 5;
+// The group holding the item of flag.
+int GroupOfFlag(int flag) {
+    int group = 0;
+    while (FirstFlagOfGroup(static_cast<size_t>(group) + 1) <= flag)
+        ++group;
+    return group;
+}
+
+const int kElongationFlag = FlagOf([](const IndexSelectionItem& item) { return item.takesElongation; });
+const int kWalkOperatorFlag = FlagOf([](const IndexSelectionItem& item) { return item.walkOperators; });
+const int kConnectivityGroup = GroupOfFlag(kElongationFlag);
+const int kWalkGroup = GroupOfFlag(kWalkOperatorFlag);
 
 int groupOnShow = 0;
 
@@ -80,7 +53,7 @@ TFGetIng::TFGetIng(Workspace& workspace, int flagCount, QWidget* owner)
     lbGrpInd_ = new QListWidget(this);
     lbGrpInd_->setObjectName(QStringLiteral("lbGrpInd"));
     lbGrpInd_->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const IndexGroup& group : IndexGroups())
+    for (const IndexSelectionGroup& group : IndexSelectionGroups())
         lbGrpInd_->addItem(QString::fromUtf8(group.name));
     auto* lbIndGrp = new QLabel(QStringLiteral("Indices &groups"), this);
     lbIndGrp->setBuddy(lbGrpInd_);
@@ -88,6 +61,17 @@ TFGetIng::TFGetIng(Workspace& workspace, int flagCount, QWidget* owner)
     cbLocInd_->setObjectName(QStringLiteral("cbLocInd"));
     auto* lbIndLoc = new QLabel(QStringLiteral("&Indices"), this);
     lbIndLoc->setBuddy(cbLocInd_);
+    lbFamilies_ = new QListWidget(this);
+    lbFamilies_->setObjectName(QStringLiteral("lbFamilies"));
+    for (const CatalogueFamily& family : DescriptorFamilyChoices()) {
+        auto* item = new QListWidgetItem(QString::fromStdString(family.name), lbFamilies_);
+        item->setData(Qt::UserRole, QString::fromStdString(family.key));
+        item->setToolTip(QString::fromStdString(family.hint));
+        item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+        item->setCheckState(Qt::Unchecked);
+    }
+    auto* lbFamLabel = new QLabel(QStringLiteral("Descriptor &families"), this);
+    lbFamLabel->setBuddy(lbFamilies_);
     spElong_ = new QSpinBox(this);
     spElong_->setObjectName(QStringLiteral("spElong"));
     spElong_->setRange(0, 100);
@@ -117,13 +101,16 @@ TFGetIng::TFGetIng(Workspace& workspace, int flagCount, QWidget* owner)
     options->addStretch();
     options->addWidget(BitBtnOK_);
     options->addWidget(BitBtnCancel_);
-    grid->addLayout(options, 2, 0, 1, 2);
+    grid->addWidget(lbFamLabel, 0, 2);
+    grid->addWidget(lbFamilies_, 1, 2);
+    grid->addLayout(options, 2, 0, 1, 3);
 
     connect(lbGrpInd_, &QListWidget::itemSelectionChanged, this, [this] { lbGrpIndClick(); });
     connect(cbLocInd_, &QListWidget::itemChanged, this, [this] {
         if (!filling_)
             cbLocIndClickCheck();
     });
+    connect(lbFamilies_, &QListWidget::itemChanged, this, [this] { UpdateControls(); });
     connect(btWalkDet_, &QPushButton::clicked, this,
             [this] { GetWalkOptions(workspace_, this, walkLines_); });
     connect(BitBtnOK_, &QPushButton::clicked, this, &QDialog::accept);
@@ -150,10 +137,11 @@ void TFGetIng::lbGrpIndClick() {
     shownGroup_ = selected.isEmpty() ? -1 : lbGrpInd_->row(selected.front());
     if (shownGroup_ >= 0) {
         groupOnShow = shownGroup_;
-        for (const OfferedItem& offered : IndexGroups()[static_cast<size_t>(shownGroup_)].items) {
-            const int flag = IndexFlag(offered.index);
-            auto* item = new QListWidgetItem(QString::fromUtf8(offered.text), cbLocInd_);
-            const std::string unavailable = IndexUnavailableReason(offered.index);
+        const IndexSelectionGroup& group = IndexSelectionGroups()[static_cast<size_t>(shownGroup_)];
+        for (size_t k = 0; k < group.items.size(); ++k) {
+            const int flag = FirstFlagOfGroup(static_cast<size_t>(shownGroup_)) + static_cast<int>(k);
+            auto* item = new QListWidgetItem(QString::fromUtf8(group.items[k].label), cbLocInd_);
+            const std::string unavailable = IndexUnavailableReason(flag);
             if (unavailable.empty()) {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             } else {
@@ -173,19 +161,26 @@ void TFGetIng::lbGrpIndClick() {
 
 void TFGetIng::cbLocIndClickCheck() {
     if (shownGroup_ >= 0) {
-        const auto& items = IndexGroups()[static_cast<size_t>(shownGroup_)].items;
+        const int first = FirstFlagOfGroup(static_cast<size_t>(shownGroup_));
         for (int k = 0; k < cbLocInd_->count(); ++k)
-            flags_.setBit(IndexFlag(items[static_cast<size_t>(k)].index),
-                          cbLocInd_->item(k)->checkState() == Qt::Checked &&
-                              cbLocInd_->item(k)->flags().testFlag(Qt::ItemIsEnabled));
+            flags_.setBit(first + k, cbLocInd_->item(k)->checkState() == Qt::Checked &&
+                                         cbLocInd_->item(k)->flags().testFlag(Qt::ItemIsEnabled));
     }
     UpdateControls();
 }
 
 void TFGetIng::UpdateControls() {
-    btWalkDet_->setEnabled(flags_.testBit(IndexFlag(OfferedIndex::WalkOperator)));
-    spElong_->setEnabled(flags_.testBit(IndexFlag(OfferedIndex::Razinger)));
-    BitBtnOK_->setEnabled(flags_.count(true) > 0);
+    btWalkDet_->setEnabled(flags_.testBit(kWalkOperatorFlag));
+    spElong_->setEnabled(flags_.testBit(kElongationFlag));
+    BitBtnOK_->setEnabled(flags_.count(true) > 0 || !FamilyKeys().empty());
+}
+
+std::vector<std::string> TFGetIng::FamilyKeys() const {
+    std::vector<std::string> keys;
+    for (int k = 0; k < lbFamilies_->count(); ++k)
+        if (lbFamilies_->item(k)->checkState() == Qt::Checked)
+            keys.push_back(lbFamilies_->item(k)->data(Qt::UserRole).toString().toStdString());
+    return keys;
 }
 
 void TFGetIng::keyPressEvent(QKeyEvent* event) {
@@ -194,7 +189,7 @@ void TFGetIng::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        if (flags_.count(true) > 0)
+        if (BitBtnOK_->isEnabled())
             accept();
         return;
     }
@@ -211,6 +206,10 @@ bool GetIndices(Workspace& workspace, QWidget* owner, QBitArray& flags, std::vec
         flags.setBit(i, dialog.Flags().testBit(i));
     numbers.push_back(dialog.Elongation().value());
     lines.insert(lines.end(), dialog.WalkLines().begin(), dialog.WalkLines().end());
+    if (const auto keys = dialog.FamilyKeys(); !keys.empty()) {
+        const auto block = IndexFamiliesBlock(keys);
+        lines.insert(lines.end(), block.begin(), block.end());
+    }
     return true;
 }
 

@@ -2,7 +2,7 @@
 // "Select indices": topological indices picked from six groups, an elongation value and,
 // for the walk-type indices, blocks of walk options.
 
-#include "workspace/IndexTable.h"
+#include "indices/IndexSelection.h"
 #include "workspace/stores/Workspace.h"
 
 #include <QBitArray>
@@ -17,13 +17,8 @@ class QSpinBox;
 
 namespace grafida::app {
 
-// The index flags the dialog returns (0..23), one per offered index.
-inline constexpr int kIndexFlagCount = kOfferedIndexCount;
-
-// The flag of an offered index: its place in the dialog's order.
-constexpr int IndexFlag(OfferedIndex index) {
-    return static_cast<int>(index);
-}
+// The flags the dialog returns, one per item of the selection table.
+inline const int kIndexFlagCount = IndexSelectionFlagCount();
 
 class TFGetIng final : public QDialog {
     Q_OBJECT
@@ -33,6 +28,10 @@ public:
 
     QListWidget& Groups() { return *lbGrpInd_; }
     QListWidget& Indices() { return *cbLocInd_; }
+    // The descriptor families, one tick each.
+    QListWidget& Families() { return *lbFamilies_; }
+    // The keys of the ticked families, in list order.
+    std::vector<std::string> FamilyKeys() const;
     QSpinBox& Elongation() { return *spElong_; }
     QPushButton& WalkDetails() { return *btWalkDet_; }
     QPushButton& OkButton() { return *BitBtnOK_; }
@@ -52,6 +51,7 @@ private:
     Workspace& workspace_;
     QListWidget* lbGrpInd_;
     QListWidget* cbLocInd_;
+    QListWidget* lbFamilies_;
     QSpinBox* spElong_;
     QPushButton* btWalkDet_;
     QPushButton* BitBtnOK_;

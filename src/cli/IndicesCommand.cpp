@@ -3,9 +3,11 @@
 #include "cli/Commands.h"
 #include "cli/MoleculeJobs.h"
 #include "cli/StandardOutput.h"
+#include "indices/IndexCatalogue.h"
+#include "indices/IndexTable.h"
 #include "numeric/Error.h"
-#include "workspace/IndexTable.h"
 
+#include <algorithm>
 #include <cstdio>
 
 namespace grafida::cli {
@@ -39,10 +41,40 @@ std::string RowAndNotes(const IndexRow& row) {
     return output;
 }
 
+// --list: name, family, definition and reference of every entry a pattern selects,
+// tab-separated under a header line.
+int ListIndices(const std::vector<std::string>& patterns) {
+    std::vector<const CatalogueEntry*> entries;
+    for (const std::string& pattern : patterns.empty() ? std::vector<std::string>{""} : patterns)
+        for (const CatalogueEntry* entry : FindCatalogueEntries(pattern))
+            if (std::find(entries.begin(), entries.end(), entry) == entries.end())
+                entries.push_back(entry);
+    if (entries.empty())
+        throw UsageError("no index matches " + patterns.front() +
+                         " (grafida-cli indices --list shows them all)");
+    std::printf("name\tfamily\tdefinition\treference\n");
+    for (const CatalogueEntry* entry : entries) {
+        const IndexColumn& column = entry->column;
+        std::string definition = column.description;
+        if (!entry->unavailable.empty())
+            definition = "not available: " + entry->unavailable;
+        std::printf("%s\t%s\t%s\t%s\n", column.name.c_str(), column.family.c_str(), definition.c_str(),
+                    column.reference.c_str());
+    }
+    return 0;
+}
+
 } // namespace
 
 int RunIndices(const std::vector<std::string>& words) {
-    const Arguments arguments(words, {"--jobs", "--timeout", "--indices"}, {"--quiet", "--no-3d"});
+    const Arguments arguments(words, {"--jobs", "--timeout", "--indices"},
+                              {"--quiet", "--no-3d", "--list", "--markdown"});
+    if (arguments.Has("--list") && arguments.Has("--markdown")) {
+        std::fputs(CatalogueMarkdown().c_str(), stdout);
+        return 0;
+    }
+    if (arguments.Has("--list"))
+        return ListIndices(arguments.Operands());
     const BatchOptions batch = ReadBatchOptions(arguments);
     const std::vector<std::string>& files = arguments.Operands();
 
@@ -57,7 +89,7 @@ int RunIndices(const std::vector<std::string>& words) {
     try {
         columns = IndexColumns(request);
     } catch (const GrafidaError& error) {
-        throw UsageError(error.what());
+        throw UsageError(std::string(error.what()) + " (grafida-cli indices --list shows the index names)");
     }
     if (files.empty())
         throw UsageError("indices needs at least one molecule file");

@@ -1,11 +1,12 @@
-// grafida-cli matrices: the basic matrices of each molecule as matrix text.
+// grafida-cli matrices: the matrices of each molecule as matrix text (the basic ones,
+// or those --only names from the matrix table).
 #include "cli/Commands.h"
 #include "cli/Interruption.h"
 #include "cli/MoleculeJobs.h"
 #include "cli/StandardOutput.h"
+#include "indices/MatrixTable.h"
 #include "numeric/MatrixText.h"
 #include "numeric/TextFile.h"
-#include "topology/BasicMatrices.h"
 
 #include <cstdio>
 #include <filesystem>
@@ -14,32 +15,31 @@ namespace grafida::cli {
 
 namespace {
 
-BasicMatrixSelection ParseSelection(const std::optional<std::string>& only) {
-    BasicMatrixSelection selection{};
+// The matrices --only names, in the order of the matrix table (every basic one
+// without --only); the derived ones are built with their default options.
+std::vector<const MatrixKind*> ParseSelection(const std::optional<std::string>& only) {
+    std::vector<bool> chosen(MatrixKinds().size(), false);
     if (!only) {
-        selection.fill(true);
-        return selection;
-    }
-    const auto& codes = BasicMatrixCodes();
-    std::size_t start = 0;
-    while (start <= only->size()) {
-        const std::size_t comma = std::min(only->find(',', start), only->size());
-        const std::string code = only->substr(start, comma - start);
-        bool known = false;
-        for (int k = 0; k < kBasicMatrixCount; ++k)
-            if (code == codes[static_cast<size_t>(k)]) {
-                selection[static_cast<size_t>(k)] = true;
-                known = true;
-            }
-        if (!known) {
-            std::string list;
-            for (const char* c : codes)
-                list += list.empty() ? c : std::string(",") + c;
-            throw UsageError("--only takes a comma list of " + list + ", not '" + code + "'");
+        for (size_t k = 0; k < chosen.size(); ++k)
+            chosen[k] = MatrixKinds()[k].basic.has_value();
+    } else {
+        std::size_t start = 0;
+        while (start <= only->size()) {
+            const std::size_t comma = std::min(only->find(',', start), only->size());
+            const std::string code = only->substr(start, comma - start);
+            const MatrixKind* kind = FindMatrixKind(code);
+            if (!kind)
+                throw UsageError("--only takes a comma list of " + MatrixCodeList(false) + ", not '" + code +
+                                 "'");
+            chosen[static_cast<size_t>(kind - MatrixKinds().data())] = true;
+            start = comma + 1;
         }
-        start = comma + 1;
     }
-    return selection;
+    std::vector<const MatrixKind*> kinds;
+    for (size_t k = 0; k < chosen.size(); ++k)
+        if (chosen[k])
+            kinds.push_back(&MatrixKinds()[k]);
+    return kinds;
 }
 
 std::string JoinLines(const std::vector<std::string>& lines, const char* end) {
@@ -54,13 +54,17 @@ std::string JoinLines(const std::vector<std::string>& lines, const char* end) {
 int RunMatrices(const std::vector<std::string>& words) {
     const Arguments arguments(words, {"--only", "--width", "--decimals", "--out", "--jobs", "--timeout"},
                               {"--formatted", "--quiet", "--no-3d"});
-    BasicMatrixSelection selection = ParseSelection(arguments.Value("--only"));
+    std::vector<const MatrixKind*> kinds = ParseSelection(arguments.Value("--only"));
     const auto width = static_cast<std::uint8_t>(arguments.Integer("--width", 4, 0, 255));
     const auto decimals = static_cast<std::uint8_t>(arguments.Integer("--decimals", 2, 0, 255));
     const bool formatted = arguments.Has("--formatted");
     const BatchOptions batch = ReadBatchOptions(arguments);
     if (batch.no3d)
-        selection[static_cast<size_t>(BasicMatrix::Distance3D)] = false;
+        std::erase_if(kinds, [](const MatrixKind* kind) { return kind->basic == BasicMatrix::Distance3D; });
+    BasicMatrixSelection selection{};
+    for (const MatrixKind* kind : kinds)
+        if (kind->basic)
+            selection[static_cast<size_t>(*kind->basic)] = true;
     const std::vector<std::string>& files = arguments.Operands();
     if (files.empty())
         throw UsageError("matrices needs at least one molecule file");
@@ -80,13 +84,18 @@ int RunMatrices(const std::vector<std::string>& words) {
         const auto molecule = ReadMolecule(input, read);
         if (!molecule)
             return false;
-        const BasicMatrixResults results = CalcBasicMatrices(*molecule, selection);
+        BasicMatrixResults results = CalcBasicMatrices(*molecule, selection);
         StringListTarget text;
         bool ok = true;
-        for (int k = 0; k < kBasicMatrixCount; ++k) {
-            if (!selection[static_cast<size_t>(k)])
-                continue;
-            const auto& matrix = results[static_cast<size_t>(k)];
+        for (const MatrixKind* kind : kinds) {
+            std::optional<TFLOATARRAY> built;
+            const TFLOATARRAY* matrix = nullptr;
+            if (kind->basic) {
+                matrix = results[static_cast<size_t>(*kind->basic)].get();
+            } else {
+                built = kind->build(*molecule, {});
+                matrix = built ? &*built : nullptr;
+            }
             if (!matrix) {
                 ok = false;
                 continue;

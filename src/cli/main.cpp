@@ -15,7 +15,9 @@ const char* kUsage = R"(Usage: grafida-cli COMMAND [OPTIONS] FILE...
 Commands:
   matrices [--only CODES] [--width W] [--decimals D] [--formatted] [--out DIR] FILE...
       The basic matrices of each molecule (AD, CON, DI, D3D, DE, CjDi, CjDe,
-      CFDi, CFDe; --only takes a comma list of these codes) as matrix text, to
+      CFDi, CFDe), or the matrices --only names (a comma list of codes: these,
+      the derived ones with their default options and those of the spectral
+      indices; a wrong code lists them all) as matrix text, to
       standard output or, with --out, to DIR/<molecule>.M. Width and decimals
       default to 4 and 2; --formatted adds the row, column and total sums.
   eigen [--width W] [--decimals D] [--iterations N] [--error E] [--formatted] FILE.M [NAME...]
@@ -26,11 +28,15 @@ Commands:
       half sums of the combinatorial distance, detour, combinatorial detour and
       3D distance matrices, the Cluj indices IP and IE, and the extreme
       eigenvalues of the adjacency matrix.
-      --indices LIST  these columns instead (comma-separated names, after
-                 molecule, vertices and edges), e.g. wiener,randic,ad_poly;
-                 the names are listed in the README. An index that cannot
-                 be computed for a molecule leaves its cell empty and says
-                 why on standard error.
+      --indices LIST  these columns instead (comma-separated, after molecule,
+                 vertices and edges): column names or the names chemists use
+                 for them (hyper-Wiener, first Zagreb...), family names
+                 (chi, spectral), wildcards (SpMax_*), groups (ad_poly) or
+                 all; any case. An index that cannot be computed for a
+                 molecule leaves its cell empty and says why on standard error.
+  indices --list [PATTERN...]
+      The index names with family, definition and reference (those PATTERN
+      selects: a name, alias, family or wildcard).
   depict [--out DIR] [--format svg|png] FILE...
       One drawing per molecule, DIR/<molecule>.svg (DIR defaults to the current
       folder): the hydrogen-depleted graph with every atom numbered as the rows

@@ -32,6 +32,22 @@ TBondType BondTypeOfLetter(std::string_view letter) {
     return TBondType::Unknown;
 }
 
+std::optional<double> BondOrderOf(TBondType type) {
+    switch (type) {
+    case TBondType::Single:
+        return 1.0;
+    case TBondType::Double:
+        return 2.0;
+    case TBondType::Triple:
+        return 3.0;
+    case TBondType::Aromatic:
+        return 1.5;
+    case TBondType::Unknown:
+        break;
+    }
+    return std::nullopt;
+}
+
 const char* LetterOfBondType(TBondType type) {
     switch (type) {
     case TBondType::Single:

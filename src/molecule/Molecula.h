@@ -81,6 +81,8 @@ enum class TBondType : std::uint8_t { Single = 0, Double = 1, Triple = 2, Aromat
 TBondType BondTypeOfLetter(std::string_view letter);
 // The letter a bond type is written with ("" for Unknown).
 const char* LetterOfBondType(TBondType type);
+// The bond order: 1, 2, 3, 1.5 for aromatic; nothing for Unknown.
+std::optional<double> BondOrderOf(TBondType type);
 
 // An edge, stored once: A1 is the atom whose source line recorded it, A2 its neighbour.
 struct TBond {

@@ -17,22 +17,6 @@ bool IsVertex(const TMolecula& molecule, std::int32_t vertex) {
     return vertex >= 1 && vertex <= molecule.VertexCount();
 }
 
-std::optional<double> BondOrder(TBondType type) {
-    switch (type) {
-    case TBondType::Single:
-        return 1.0;
-    case TBondType::Double:
-        return 2.0;
-    case TBondType::Triple:
-        return 3.0;
-    case TBondType::Aromatic:
-        return 1.5;
-    case TBondType::Unknown:
-        break;
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 std::unique_ptr<TFLOATARRAY> CalcAdjacency(const TMolecula& molecule) {
@@ -67,7 +51,7 @@ std::unique_ptr<TFLOATARRAY> CalcConnectivity(const TMolecula& molecule) {
     // The bar shows that work is going on; bonds are too quick to count.
     ProgressGuard progress(static_cast<std::int64_t>(molecule.Bonds.size()));
     for (const TBond& bond : molecule.Bonds) {
-        const std::optional<double> order = BondOrder(bond.BondType);
+        const std::optional<double> order = BondOrderOf(bond.BondType);
         if (!order || !IsVertex(molecule, bond.A1) || !IsVertex(molecule, bond.A2))
             return nullptr;
         if (bond.A1 != bond.A2) {

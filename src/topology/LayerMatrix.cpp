@@ -64,4 +64,27 @@ TFLOATVEC LayerPolynomial(const TFLOATVEC& cs) {
     return coefficients;
 }
 
+std::optional<DerivedLayerProperty> DerivedLayerPropertyOf(const TFLOATARRAY& m, const std::string& item) {
+    DerivedLayerProperty property;
+    if (item == kRowSumItem) {
+        property.values = TFLOATVEC(m.Rows());
+        for (std::int64_t i = 1; i <= m.Rows(); ++i)
+            property.values.Put(i, m.RowSum(i));
+        property.name = m.Name() + "_RS";
+    } else if (item == kColSumItem) {
+        property.values = TFLOATVEC(m.Cols());
+        for (std::int64_t j = 1; j <= m.Cols(); ++j)
+            property.values.Put(j, m.ColSum(j));
+        property.name = m.Name() + "_CS";
+    } else if (item == kDiagonalItem) {
+        property.values = TFLOATVEC(m.Rows());
+        for (std::int64_t i = 1; i <= std::min(m.Rows(), m.Cols()); ++i)
+            property.values.Put(i, m.Get(i, i));
+        property.name = m.Name() + "_DEl";
+    } else {
+        return std::nullopt;
+    }
+    return property;
+}
+
 } // namespace grafida

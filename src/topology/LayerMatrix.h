@@ -6,6 +6,7 @@
 #include "numeric/Vectors.h"
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace grafida {
@@ -21,5 +22,19 @@ std::optional<TFLOATARRAY> LayerMatrix(const TFLOATARRAY& d, const TFLOATVEC& p,
 // powers of x and without the zero coefficients of the lowest powers; empty when all
 // are zero. cs holds the column sums of a layer or shell matrix.
 TFLOATVEC LayerPolynomial(const TFLOATVEC& cs);
+
+// The items the Layer dialog offers for every molecule before its own properties.
+inline constexpr const char* kRowSumItem = "Row sum";
+inline constexpr const char* kColSumItem = "Col sum";
+inline constexpr const char* kDiagonalItem = "Diagonal entries";
+
+// The vector one of the three items above takes from the matrix m, and the name the
+// layer matrix of it gets (m's name + "_RS", "_CS", "_DEl"); nothing for any other item,
+// which names a property of the molecule.
+struct DerivedLayerProperty {
+    TFLOATVEC values;
+    std::string name;
+};
+std::optional<DerivedLayerProperty> DerivedLayerPropertyOf(const TFLOATARRAY& m, const std::string& item);
 
 } // namespace grafida

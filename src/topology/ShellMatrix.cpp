@@ -44,4 +44,13 @@ std::optional<TFLOATARRAY> ShellMatrix(const TFLOATARRAY& d, const TFLOATARRAY& 
     return s;
 }
 
+TFLOATVEC ShellFirstColumn(const TFLOATARRAY& m) {
+    TFLOATVEC p(m.Rows());
+    p.Fill(1, 1.0);
+    if (m.DiagSum(0) != 0.0)
+        for (std::int64_t i = 1; i <= std::min(m.Rows(), m.Cols()); ++i)
+            p.Put(i, m.Get(i, i));
+    return p;
+}
+
 } // namespace grafida

@@ -15,4 +15,7 @@ namespace grafida {
 // differ in size or p is shorter than m.
 std::optional<TFLOATARRAY> ShellMatrix(const TFLOATARRAY& d, const TFLOATARRAY& m, const TFLOATVEC& p);
 
+// Column 1 of the Shell command's matrix: m's own diagonal, unless it sums to 0 (then ones).
+TFLOATVEC ShellFirstColumn(const TFLOATARRAY& m);
+
 } // namespace grafida

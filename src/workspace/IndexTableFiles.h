@@ -3,8 +3,8 @@
 // hold numbers, the table as CSV, as a matrix file and as clipboard text, the points
 // of a plot of one index against another, and the captions of their windows.
 
+#include "indices/IndexTable.h"
 #include "numeric/Arrays.h"
-#include "workspace/IndexTable.h"
 
 #include <memory>
 #include <string>

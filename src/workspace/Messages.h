@@ -1,7 +1,7 @@
 #pragma once
 // The texts the workspace says to the user: what its commands ask and report, the
 // captions, prompts and items of the dialogs they ask through, the headings they
-// write above their results, and why an index table leaves a cell empty. Kept letter
+// write above their results, and why an index table leaves a row empty. Kept letter
 // for letter, misspellings included; see numeric/Messages.h for how the layers share
 // their texts.
 
@@ -60,27 +60,9 @@ inline constexpr const char* kDiagonalSumLine = "Diagonal elements sum = ";
 inline constexpr const char* kMoleculesInWorkDir = "Working directory is %s, %d molecules loaded";
 inline constexpr const char* kMatricesFound = "%d matrices found in %s";
 
-// The index table: names that --indices or a request cannot take, and why a cell is empty.
-inline constexpr const char* kUnknownIndex = "Unknown index %s";
-inline constexpr const char* kUnknownWalkOperator =
-    "Unknown index %s: the walk operator takes three of AD, CON, DI, D3D, DE, CjDi, CjDe, CFDi, CFDe";
-inline constexpr const char* kIndexUnavailable = "Index %s can not be computed: %s";
-inline constexpr const char* kIndexNotConnected = "%s: %s left empty: the graph is not connected";
-inline constexpr const char* kIndexNoCoordinates = "%s: %s left empty: the molecule has no 3D coordinates";
-inline constexpr const char* kIndexNo3D = "%s: %s left empty: 3D distances were not asked for";
-inline constexpr const char* kIndexNotComputed = "%s: %s left empty: %s could not be computed";
-inline constexpr const char* kIndexNotFinite =
-    "%s: %s left empty: the value overflows a floating-point number";
+// The index table: a molecule whose work file could not be read.
 inline constexpr const char* kIndexWorkFileUnreadable =
     "%s: every index left empty: its work file could not be read";
-// Hints of the indices the selection dialog offers but the program can not compute.
-inline constexpr const char* kNoRazingerDefinition =
-    "Not available: the elongation index has no single published formula to compute it from";
-inline constexpr const char* kNoDsiDefinition = "Not available: DSI has no single published definition";
-inline constexpr const char* kNoExtendedDefinition =
-    "Not available: several published matrix families are called extended matrices";
-inline constexpr const char* kNoLoviDefinition =
-    "Not available: LOVI names a family of local vertex invariants, not one index";
 // The index table's matrix file and plot: a missing number is left out, never made up.
 inline constexpr const char* kIndexRowsLeftOut = "%s left out of %s: an index of it could not be computed";
 inline constexpr const char* kNoCompleteIndexRow = "No molecule has every index: %s was not written";

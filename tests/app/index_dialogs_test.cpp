@@ -1,7 +1,9 @@
 // "Select indices" and "Walk operator options" driven through clicks, ticks, keys and drops.
 #include "AppFixture.h"
+#include "app/DialogChoices.h"
 #include "app/TFGetIng.h"
 #include "app/TFWalkOpt.h"
+#include "indices/IndexTable.h"
 
 #include <QApplication>
 #include <QListWidget>
@@ -101,6 +103,60 @@ TEST_F(IndexDialog, WalkOperatorBlocksAndTheValuesReturned) {
                          "begin walk matrices", "AD", ",", "DI", ",", "AD", "end walk matrices"};
     EXPECT_EQ(lines, block);
     EXPECT_EQ(IndexGroupOnShow(), 5);
+    const IndexChoices choices = IndexChoicesOf(flags, numbers, lines);
+    EXPECT_EQ(choices.indices, Lines{"WO"});
+    EXPECT_EQ(choices.elongation, 7);
+    EXPECT_EQ(choices.walkLines, block);
+}
+
+// The dialog's answer read once into names: every ticked flag becomes its item's key in
+// the dialog's order, the families block leaves the walk option blocks.
+TEST(IndexChoicesOf, FlagsBecomeKeysAndTheFamiliesLeaveTheWalkLines) {
+    QBitArray flags(kIndexFlagCount);
+    for (int flag : {0, 3, 12, 16, 21, 23})
+        flags.setBit(flag);
+    const Lines walk = {"begin walk matrices", "AD", ",", "DI", ",", "AD", "end walk matrices"};
+    Lines lines = walk;
+    for (const char* line : {"begin index families", "chi", "spectral", "end index families"})
+        lines.emplace_back(line);
+    const IndexChoices choices = IndexChoicesOf(flags, {}, lines);
+    EXPECT_EQ(choices.indices, (Lines{"randic", "wiener", "IP_SZD", "ad_poly", "layer_poly", "WO"}));
+    EXPECT_EQ(choices.families, (Lines{"chi", "spectral"}));
+    EXPECT_EQ(choices.walkLines, walk);
+    EXPECT_EQ(choices.elongation, 0);
+}
+
+TEST_F(IndexDialog, DescriptorFamiliesAreTickedAloneAndAskForTheirColumns) {
+    QBitArray flags(24);
+    std::vector<int> numbers;
+    Lines lines;
+    WhenShown<TFGetIng>([](TFGetIng& dialog) {
+        QListWidget& families = dialog.Families();
+        ASSERT_GT(families.count(), 0);
+        int spectral = -1;
+        for (int k = 0; k < families.count(); ++k) {
+            // The hint lists columns with their definitions.
+            EXPECT_TRUE(families.item(k)->toolTip().contains(QStringLiteral(": "))) << k;
+            if (families.item(k)->text() == QStringLiteral("spectral"))
+                spectral = k;
+        }
+        ASSERT_GE(spectral, 0);
+        EXPECT_TRUE(families.item(spectral)->toolTip().startsWith(QStringLiteral("SpAbs_A: ")));
+        EXPECT_FALSE(dialog.OkButton().isEnabled());
+        Tick(families, spectral);
+        EXPECT_TRUE(dialog.OkButton().isEnabled()); // a family alone is a choice
+        QTest::keyClick(&dialog, Qt::Key_Return);
+    });
+    ASSERT_TRUE(GetIndices(Work(), &Main(), flags, numbers, lines));
+    EXPECT_EQ(flags.count(true), 0);
+    EXPECT_EQ(lines, (Lines{"begin index families", "spectral", "end index families"}));
+    const IndexChoices choices = IndexChoicesOf(flags, numbers, lines);
+    EXPECT_TRUE(choices.indices.empty());
+    EXPECT_EQ(choices.families, Lines{"spectral"});
+    EXPECT_TRUE(choices.walkLines.empty());
+    const auto columns = IndexColumns(IndexRequestFromChoices(choices));
+    ASSERT_EQ(columns.size(), 3u + 255u); // molecule, vertices, edges, the spectra
+    EXPECT_EQ(columns[3].name, "SpAbs_A");
 }
 
 TEST_F(IndexDialog, CancelOnlyClearsTheLines) {

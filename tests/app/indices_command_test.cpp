@@ -10,6 +10,7 @@
 #include "app/TFGetIng.h"
 #include "app/TFWalkOpt.h"
 #include "app/TFormMolMng.h"
+#include "indices/IndexCatalogue.h"
 #include "numeric/MatrixText.h"
 #include "numeric/TextFile.h"
 #include "workspace/IndexTableFiles.h"
@@ -33,6 +34,7 @@
 #include <chrono>
 #include <cmath>
 #include <filesystem>
+#include <gmock/gmock.h>
 
 namespace grafida::app::testing {
 namespace {
@@ -43,11 +45,9 @@ using Lines = std::vector<std::string>;
 // Randić (flag 0) and the half sum of the distance matrix (flag 3).
 const std::vector<int> kTicked = {0, 3};
 
+// The same two by the keys they travel by once the dialog's flags are read.
 IndexRequest TickedRequest() {
-    IndexChoices choices;
-    for (int flag : kTicked)
-        choices.indices.push_back(static_cast<OfferedIndex>(flag));
-    return IndexRequestFromChoices(choices);
+    return IndexRequestFromChoices({.indices = {"randic", "wiener"}});
 }
 
 // Ticks the indices of kTicked through the group and index lists.
@@ -135,8 +135,11 @@ TEST_F(IndicesCommand, TheWindowShowsTheTableOfEveryMoleculeInListOrder) {
     for (int column = 0; column < model.columnCount(); ++column) {
         const IndexColumn& index = expected.columns[static_cast<size_t>(column)];
         EXPECT_EQ(model.headerData(column, Qt::Horizontal).toString().toStdString(), index.title);
-        EXPECT_EQ(model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString(),
-                  index.description);
+        // The header's hint: name, definition and, where the catalogue has one, the reference.
+        const std::string hint =
+            model.headerData(column, Qt::Horizontal, Qt::ToolTipRole).toString().toStdString();
+        EXPECT_EQ(hint, ColumnHint(index));
+        EXPECT_THAT(hint, ::testing::HasSubstr(index.description));
         for (int row = 0; row < 3; ++row)
             EXPECT_EQ(Cell(window, row, column),
                       ShownIndexCell(expected.rows[static_cast<size_t>(row)][static_cast<size_t>(column)]))
@@ -220,7 +223,7 @@ TEST_F(IndicesCommand, UnavailableIndicesAreShownDisabledWithTheirReason) {
         for (int k = 0; k < dialog.Indices().count(); ++k) {
             QListWidgetItem& item = *dialog.Indices().item(k);
             const int flag = firstFlags[group] + k;
-            const std::string reason = IndexUnavailableReason(static_cast<OfferedIndex>(flag));
+            const std::string reason = IndexUnavailableReason(flag);
             EXPECT_EQ(item.flags().testFlag(Qt::ItemIsEnabled), reason.empty()) << item.text().toStdString();
             EXPECT_EQ(item.toolTip().toStdString(), reason);
             if (!reason.empty()) {

@@ -5,9 +5,9 @@
 // cells with their notes.
 #include "BatchIndicesReference.h"
 #include "CommandTesting.h"
+#include "indices/IndexCatalogue.h"
 #include "numeric/Error.h"
 #include "numeric/Progress.h"
-#include "workspace/IndexCatalogue.h"
 #include "workspace/IndexTable.h"
 #include "workspace/commands/WalkOptions.h"
 
@@ -258,43 +258,49 @@ TEST_F(IndexTableTest, TheDefaultRequestKeepsTheBatchColumnsAndValues) {
 }
 
 TEST(IndexRequest, TickedIndicesGiveTheirColumnsInTheDialogsOrder) {
-    using OI = OfferedIndex;
     const std::vector<std::string> walk = testing::Joined(
         {WalkOptionsBlock({"DI", "AD"}, {"DE"}, {"AD", "AD"}), WalkOptionsBlock({"DI"}, {"DE"}, {"CjDi"})});
     const struct {
-        std::vector<OfferedIndex> ticked;
+        std::vector<std::string> ticked;
+        std::vector<std::string> families;
         std::vector<std::string> columns;
     } cases[] = {
         // Ticked in any order, listed in the dialog's.
-        {{OI::EigenvalueMax, OI::HalfSumDistance, OI::Randic, OI::Randic},
-         {"randic", "wiener", "ad_eig_max"}},
-        {{OI::IpSzegedDistance, OI::LayerCIndex}, {"IP_SZD", "C_LM"}},
-        {{OI::PolynomialCoefficients},
+        {{"ad_eig_max", "wiener", "randic", "randic"}, {}, {"randic", "wiener", "ad_eig_max"}},
+        {{"C_LM", "IP_SZD"}, {}, {"IP_SZD", "C_LM"}},
+        {{"ad_poly"},
+         {},
          {"ad_poly_c1", "ad_poly_c2", "ad_poly_c3", "ad_poly_c4", "ad_poly_c5", "ad_poly_c6", "ad_poly_c7",
           "ad_poly_c8"}},
-        {{OI::WalkDiagonals}, {"W1_AD", "W2_AD", "W3_AD", "W4_AD"}},
+        {{"walk_counts"}, {}, {"W1_AD", "W2_AD", "W3_AD", "W4_AD"}},
         // M1 outermost; a combination named twice is one column.
-        {{OI::WalkOperator}, {"WO_DI_DE_AD", "WO_AD_DE_AD", "WO_DI_DE_CjDi"}},
+        {{"WO"}, {}, {"WO_DI_DE_AD", "WO_AD_DE_AD", "WO_DI_DE_CjDi"}},
         // Indices without a definition add nothing.
-        {{OI::Razinger, OI::Dsi, OI::IpExtended, OI::IeExtended, OI::Lovi}, {}},
+        {{"razinger", "DSI", "IP_ext", "IE_ext", "LOVI"}, {}, {}},
+        // The ticked families follow the ticked indices.
+        {{"randic"}, {"size"}, {"randic", "fragments", "cyclomatic"}},
     };
     for (const auto& c : cases) {
-        const IndexRequest request = IndexRequestFromChoices({c.ticked, 7, walk});
+        const IndexRequest request = IndexRequestFromChoices(
+            {.indices = c.ticked, .families = c.families, .elongation = 7, .walkLines = walk});
         EXPECT_EQ(request.elongation, 7);
         std::vector<std::string> expected = {"molecule", "vertices", "edges"};
         expected.insert(expected.end(), c.columns.begin(), c.columns.end());
-        EXPECT_EQ(Names(IndexColumns(request)), expected) << static_cast<int>(c.ticked.front());
+        EXPECT_EQ(Names(IndexColumns(request)), expected) << c.ticked.front();
     }
+    // A key no item of the dialog has is a fault of the caller, named in the error.
+    EXPECT_EQ(testing::ErrorOf([] {
+                  IndexRequestFromChoices({.indices = {"wiener", "Wienner"}});
+              }),
+              "Unknown index Wienner");
 }
 
 TEST(IndexRequest, OnlyTheIndicesWithoutDefinitionHaveAReason) {
-    using OI = OfferedIndex;
-    const std::vector<OfferedIndex> unavailable = {OI::Razinger, OI::Dsi, OI::IpExtended, OI::IeExtended,
-                                                   OI::Lovi};
-    for (int k = 0; k < kOfferedIndexCount; ++k) {
-        const auto index = static_cast<OfferedIndex>(k);
-        const bool without = std::find(unavailable.begin(), unavailable.end(), index) != unavailable.end();
-        EXPECT_EQ(IndexUnavailableReason(index).empty(), !without) << k;
+    const std::vector<std::string> unavailable = {"razinger", "DSI", "IP_ext", "IE_ext", "LOVI"};
+    for (int flag = 0; flag < IndexSelectionFlagCount(); ++flag) {
+        const std::string key = IndexSelectionKey(*IndexSelectionItemOfFlag(flag));
+        const bool without = std::find(unavailable.begin(), unavailable.end(), key) != unavailable.end();
+        EXPECT_EQ(IndexUnavailableReason(flag).empty(), !without) << key;
     }
 }
 
@@ -304,7 +310,9 @@ TEST(IndexRequest, NamesItCannotTakeAreNamedInTheError) {
         const char* message;
     } cases[] = {
         {"bogus", "Unknown index bogus"},
-        {"Wiener", "Unknown index Wiener"},
+        {"Wienner", "Unknown index Wienner"},
+        // A wildcard that matches no name.
+        {"SpMax_Q?Q*", "Unknown index SpMax_Q?Q*"},
         {"ad_poly_c0", "Unknown index ad_poly_c0"},
         {"ad_poly_c01", "Unknown index ad_poly_c01"},
         {"W0_AD", "Unknown index W0_AD"},

@@ -1,13 +1,13 @@
 // Nothing a computation touches is shared between threads: the same molecules read
 // and computed on four threads at once give what one thread gives, messages included.
 
+#include "indices/IndexTable.h"
 #include "molecule/MoleculeFiles.h"
 #include "numeric/MatrixText.h"
 #include "numeric/Reporter.h"
 #include "numeric/TextTarget.h"
 #include "support/RecordingReporter.h"
 #include "topology/BasicMatrices.h"
-#include "workspace/IndexTable.h"
 
 #include <gtest/gtest.h>
 #include <string>

@@ -1,5 +1,6 @@
 #include "workspace/commands/WalkOptions.h"
 
+#include "indices/MatrixTable.h"
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
 #include "workspace/Messages.h"
@@ -25,8 +26,13 @@ bool SameIgnoringCase(const std::string& a, const std::string& b) {
 } // namespace
 
 const std::vector<std::string>& WalkBaseMatrixNames() {
-    static const std::vector<std::string> names = {"AD",   "CON",  "DI",   "D3D", "DE",
-                                                   "CjDi", "CjDe", "CFDi", "CFDe"};
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> codes;
+        for (const MatrixKind& kind : MatrixKinds())
+            if (kind.basic)
+                codes.emplace_back(kind.code);
+        return codes;
+    }();
     return names;
 }
 

@@ -2,8 +2,8 @@
 // The cells of one molecule for catalogued indices: the matrices they need are built
 // once, and a cell that can not be computed stays empty with a note saying why.
 
+#include "indices/IndexCatalogue.h"
 #include "molecule/Molecula.h"
-#include "workspace/IndexCatalogue.h"
 
 namespace grafida {
 

@@ -1,5 +1,9 @@
-#include "workspace/IndexValues.h"
+#include "indices/IndexValues.h"
 
+#include "indices/Descriptors.h"
+#include "indices/MatrixTable.h"
+#include "indices/Messages.h"
+#include "indices/MoleculeGraph.h"
 #include "numeric/Error.h"
 #include "numeric/Progress.h"
 #include "numeric/Vectors.h"
@@ -9,10 +13,10 @@
 #include "topology/LayerIndices.h"
 #include "topology/LayerMatrix.h"
 #include "topology/WalkMatrix.h"
-#include "workspace/Messages.h"
 
 #include <algorithm>
 #include <cmath>
+#include <map>
 #include <optional>
 
 namespace grafida {
@@ -24,7 +28,7 @@ size_t Slot(BasicMatrix which) {
 }
 
 const char* CodeOf(BasicMatrix which) {
-    return BasicMatrixCodes()[Slot(which)];
+    return BasicMatrixCode(which);
 }
 
 // The basic matrices an index reads.
@@ -68,13 +72,15 @@ bool NeedsConnectedGraph(const IndexRecipe& recipe) {
 // Lazily computed values shared by several columns.
 class MoleculeValues {
 public:
-    MoleculeValues(const TMolecula& molecule, const std::vector<CataloguedIndex>& indices, bool with3D) {
+    MoleculeValues(const TMolecula& molecule, const std::vector<CataloguedIndex>& indices, bool with3D)
+        : graph_(molecule) {
+        // The matrices along the graph's paths come from the graph, shared with the
+        // descriptor families; the connectivity and 3D distances from the molecule.
         BasicMatrixSelection selection{};
-        selection[Slot(BasicMatrix::Adjacency)] = true;
-        selection[Slot(BasicMatrix::Distance)] = true;
         for (const CataloguedIndex& index : indices)
             for (BasicMatrix which : Needs(index.recipe))
-                selection[Slot(which)] = true;
+                selection[Slot(which)] =
+                    which == BasicMatrix::Connectivity || which == BasicMatrix::Distance3D;
         has3D_ = with3D && molecule.HasCoordinates();
         if (!has3D_)
             selection[Slot(BasicMatrix::Distance3D)] = false;
@@ -83,7 +89,27 @@ public:
             connected_ = IsConnectedGraph(*distance);
     }
 
-    const TFLOATARRAY* Matrix(BasicMatrix which) const { return matrices_[Slot(which)].get(); }
+    const TFLOATARRAY* Matrix(BasicMatrix which) const {
+        switch (which) {
+        case BasicMatrix::Adjacency:
+            return &graph_.AdjacencyMatrix();
+        case BasicMatrix::Distance:
+            return &graph_.DistanceMatrix();
+        case BasicMatrix::Detour:
+            return &graph_.DetourMatrix();
+        case BasicMatrix::ClujDistance:
+            return graph_.ClujDistanceMatrices().whole.get();
+        case BasicMatrix::ClujDetour:
+            return graph_.ClujDetourMatrices().whole.get();
+        case BasicMatrix::ClujFragDistance:
+            return graph_.ClujDistanceMatrices().fragmental.get();
+        case BasicMatrix::ClujFragDetour:
+            return graph_.ClujDetourMatrices().fragmental.get();
+        default:
+            return matrices_[Slot(which)].get();
+        }
+    }
+
     bool Connected() const { return connected_; }
     bool Has3D() const { return has3D_; }
 
@@ -97,6 +123,14 @@ public:
             eigenvalues_ = SymmetricEigenvalueRange(*Matrix(BasicMatrix::Adjacency));
         return *eigenvalues_;
     }
+    // The cells of descriptor family f, computed at the first column that asks.
+    const std::vector<DescriptorCell>& FamilyCells(int f) {
+        auto& cells = familyCells_[f];
+        if (!cells)
+            cells = AllDescriptorFamilies()[static_cast<size_t>(f)].compute(graph_);
+        return *cells;
+    }
+
     const std::optional<TFLOATARRAY>& UnitLayerMatrix() {
         if (!layer_) {
             const TFLOATARRAY& distance = *Matrix(BasicMatrix::Distance);
@@ -108,6 +142,8 @@ public:
     }
 
 private:
+    MoleculeGraph graph_;
+    std::map<int, std::optional<std::vector<DescriptorCell>>> familyCells_;
     BasicMatrixResults matrices_;
     bool connected_ = true;
     bool has3D_ = false;
@@ -123,8 +159,13 @@ double Sum(const TFLOATVEC& vector) {
     return sum;
 }
 
-// A cell, or the name of what could not be computed for it.
-using CellOrFailure = std::variant<IndexCell, std::string>;
+// Why a descriptor's cell is empty, as its family says.
+struct Undefined {
+    std::string reason;
+};
+
+// A cell, the name of what could not be computed for it, or why it is undefined.
+using CellOrFailure = std::variant<IndexCell, std::string, Undefined>;
 
 CellOrFailure Compute(const TMolecula& molecule, const IndexRecipe& recipe, MoleculeValues& values) {
     const auto failed = [](std::string what) { return CellOrFailure(std::move(what)); };
@@ -136,6 +177,12 @@ CellOrFailure Compute(const TMolecula& molecule, const IndexRecipe& recipe, Mole
         return CellOrFailure(IndexCell(static_cast<int>(molecule.Bonds.size())));
     case IndexKind::Randic:
         return value(RandicIndex(molecule));
+    case IndexKind::Descriptor: {
+        const DescriptorCell& cell = values.FamilyCells(recipe.family)[static_cast<size_t>(recipe.column)];
+        if (!cell.value)
+            return CellOrFailure(Undefined{cell.emptyReason.empty() ? "undefined" : cell.emptyReason});
+        return value(*cell.value);
+    }
     default:
         break;
     }
@@ -201,6 +248,7 @@ CellOrFailure Compute(const TMolecula& molecule, const IndexRecipe& recipe, Mole
     case IndexKind::Vertices:
     case IndexKind::Edges:
     case IndexKind::Randic:
+    case IndexKind::Descriptor:
         break;
     case IndexKind::WalkOperator: {
         const auto r = CalcWalkOperator(values.Matrix(recipe.walk[0]), values.Matrix(recipe.walk[1]),
@@ -226,20 +274,20 @@ struct EmptyReason {
 };
 
 EmptyReason NotComputed(std::string what) {
-    return {workspace_messages::kIndexNotComputed, std::move(what)};
+    return {indices_messages::kIndexNotComputed, std::move(what)};
 }
 
 // Why the index cannot be computed for this molecule before trying; nothing when it can.
 std::optional<EmptyReason> ReasonBeforeComputing(const TMolecula& molecule, const IndexRecipe& recipe,
                                                  const MoleculeValues& values) {
     const bool fromGraphAlone = recipe.kind == IndexKind::Vertices || recipe.kind == IndexKind::Edges ||
-                                recipe.kind == IndexKind::Randic;
+                                recipe.kind == IndexKind::Randic || recipe.kind == IndexKind::Descriptor;
     if (fromGraphAlone)
         return std::nullopt;
     const std::vector<BasicMatrix> needs = Needs(recipe);
     if (std::find(needs.begin(), needs.end(), BasicMatrix::Distance3D) != needs.end() && !values.Has3D())
-        return EmptyReason{molecule.HasCoordinates() ? workspace_messages::kIndexNo3D
-                                                     : workspace_messages::kIndexNoCoordinates,
+        return EmptyReason{molecule.HasCoordinates() ? indices_messages::kIndexNo3D
+                                                     : indices_messages::kIndexNoCoordinates,
                            {}};
     for (BasicMatrix which : {BasicMatrix::Adjacency, BasicMatrix::Distance})
         if (!values.Matrix(which))
@@ -248,7 +296,7 @@ std::optional<EmptyReason> ReasonBeforeComputing(const TMolecula& molecule, cons
         if (!values.Matrix(which))
             return NotComputed(std::string("the matrix ") + CodeOf(which));
     if (!values.Connected() && NeedsConnectedGraph(recipe))
-        return EmptyReason{workspace_messages::kIndexNotConnected, {}};
+        return EmptyReason{indices_messages::kIndexNotConnected, {}};
     return std::nullopt;
 }
 
@@ -264,7 +312,7 @@ IndexRow CalcCataloguedRow(const TMolecula& molecule, const std::vector<Catalogu
     const auto leaveEmpty = [&](const EmptyReason& reason, const std::string& column) {
         row.cells.emplace_back();
         // The user left the 3D distances out: a note on every molecule would say only that.
-        if (reason.message == workspace_messages::kIndexNo3D)
+        if (reason.message == indices_messages::kIndexNo3D)
             return;
         for (auto& [known, columns] : empty)
             if (known == reason) {
@@ -282,9 +330,11 @@ IndexRow CalcCataloguedRow(const TMolecula& molecule, const std::vector<Catalogu
         CellOrFailure cell = Compute(molecule, index.recipe, values);
         if (const auto* failure = std::get_if<std::string>(&cell))
             leaveEmpty(NotComputed(*failure), index.column.name);
+        else if (const auto* undefined = std::get_if<Undefined>(&cell))
+            leaveEmpty({indices_messages::kIndexUndefined, undefined->reason}, index.column.name);
         else if (const double* number = std::get_if<double>(&std::get<IndexCell>(cell));
                  number && !std::isfinite(*number))
-            leaveEmpty({workspace_messages::kIndexNotFinite, {}}, index.column.name);
+            leaveEmpty({indices_messages::kIndexNotFinite, {}}, index.column.name);
         else
             row.cells.push_back(std::get<IndexCell>(std::move(cell)));
     }

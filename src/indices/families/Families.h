@@ -1,0 +1,58 @@
+#pragma once
+// The families one by one; ScalarFamilies() lists them in table order.
+
+#include "indices/Descriptors.h"
+#include "indices/families/SpectralAggregates.h"
+
+namespace grafida::families {
+
+DescriptorFamily BasicCounts();
+DescriptorFamily DistanceIndices();
+DescriptorFamily DegreeIndices();
+DescriptorFamily ChiIndices();
+DescriptorFamily PathCounts();
+DescriptorFamily KappaIndices();
+DescriptorFamily WalkCounts();
+DescriptorFamily BertzComplexity();
+DescriptorFamily InformationIndices();
+DescriptorFamily TopologicalCharge();
+DescriptorFamily DistanceEdgeVectors();
+DescriptorFamily DetourIndices();
+DescriptorFamily ClujIndices();
+DescriptorFamily SpectralScalars();
+DescriptorFamily Autocorrelation();
+DescriptorFamily BurdenEigenvalues();
+// One family per matrix of the spectral family, in column order.
+std::vector<DescriptorFamily> SpectralFamilies();
+
+// The matrices of the spectral family: column suffix ("Om"), what it is, and whether
+// it needs a connected graph.
+struct SpectralMatrixKind {
+    const char* suffix;
+    const char* label;
+    bool global;
+};
+std::vector<SpectralMatrixKind> SpectralMatrixKinds();
+// The matrix of a suffix as the family reads it (Cluj and Szeged in their Hadamard
+// form); nothing with the reason when the molecule has none.
+std::optional<SquareMatrix> BuildSpectralMatrix(const MoleculeGraph& graph, const std::string& suffix,
+                                                std::string& emptyReason);
+
+} // namespace grafida::families
+
+namespace grafida::families {
+
+// One column of family (unit: none, a pure number).
+inline DescriptorColumn MakeColumn(const std::string& family, std::string name, std::string label,
+                                   std::string definition, std::string reference,
+                                   std::vector<std::string> aliases = {}) {
+    return {std::move(name),     std::move(aliases), family, std::move(label), std::move(definition), {},
+            std::move(reference)};
+}
+
+// A row of cells, all empty for one reason.
+inline std::vector<DescriptorCell> EmptyRow(size_t count, const std::string& reason) {
+    return std::vector<DescriptorCell>(count, DescriptorCell::Empty(reason));
+}
+
+} // namespace grafida::families
