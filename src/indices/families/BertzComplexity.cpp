@@ -41,12 +41,7 @@ std::vector<int> SymmetryClasses(const MoleculeGraph& graph) {
         const size_t a = static_cast<size_t>(bond.a), b = static_cast<size_t>(bond.b);
         w[a * n + b] = w[b * n + a] = std::min(w[a * n + b], length);
     }
-    for (size_t k = 0; k < n; ++k) {
-        CheckCancelled();
-        for (size_t i = 0; i < n; ++i)
-            for (size_t j = 0; j < n; ++j)
-                w[i * n + j] = std::min(w[i * n + j], w[i * n + k] + w[k * n + j]);
-    }
+    CloseShortestPaths(w.data(), n);
     constexpr size_t kKeyLength = 100;
     std::map<std::string, int> classOfKey;
     std::vector<int> classes(n);

@@ -174,10 +174,7 @@ BuiltMatrix Barysz(const MoleculeGraph& graph, AtomWeight weight) {
     }
     for (int i = 0; i < n; ++i)
         m(i, i) = 0;
-    for (int k = 0; k < n; ++k)
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-                m(i, j) = std::min(m(i, j), m(i, k) + m(k, j));
+    CloseShortestPaths(m.cells.data(), static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         m(i, i) = 1 - carbon / p[static_cast<size_t>(i)];
     return Built(std::move(m));
