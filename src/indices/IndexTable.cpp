@@ -7,6 +7,8 @@
 #include "numeric/NumberText.h"
 #include "numeric/Progress.h"
 
+#include <optional>
+
 namespace grafida {
 
 IndexRequest IndexRequestFromChoices(const IndexChoices& choices) {
@@ -40,7 +42,20 @@ std::vector<IndexColumn> IndexColumns(const IndexRequest& request) {
 }
 
 IndexRow CalcIndexRow(const TMolecula& molecule, const IndexRequest& request) {
-    return CalcCataloguedRow(molecule, CatalogueIndices(request), request.with3D);
+    // A batch asks the same names for every molecule: resolving a few thousand names
+    // again per molecule cost more than many families' arithmetic. Each thread keeps
+    // the catalogue of the names it resolved last.
+    struct Resolved {
+        std::vector<std::string> names;
+        std::vector<CataloguedIndex> indices;
+    };
+    thread_local std::optional<Resolved> last;
+    if (!last || last->names != request.names) {
+        last.reset();
+        std::vector<CataloguedIndex> indices = CatalogueIndices(request);
+        last = Resolved{request.names, std::move(indices)};
+    }
+    return CalcCataloguedRow(molecule, last->indices, request.with3D);
 }
 
 std::string FormatIndexCell(const IndexCell& cell) {

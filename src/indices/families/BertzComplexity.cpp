@@ -7,14 +7,25 @@
 
 #include <algorithm>
 #include <array>
+#include <charconv>
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <map>
 
 namespace grafida::families {
 
 namespace {
+
+void AppendFourDecimals(std::string& key, double value) {
+    char text[64];
+    if (std::isinf(value)) {
+        key += value > 0 ? "inf," : "-inf,";
+        return;
+    }
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::fixed, 4).ptr;
+    key.append(text, end);
+    key += ',';
+}
 
 // Atoms share a class when their sorted rows of bond-order-weighted distances (edge
 // length 1/order), cut to the first 100 and written with four decimals, are equal;
@@ -30,26 +41,20 @@ std::vector<int> SymmetryClasses(const MoleculeGraph& graph) {
         const size_t a = static_cast<size_t>(bond.a), b = static_cast<size_t>(bond.b);
         w[a * n + b] = w[b * n + a] = std::min(w[a * n + b], length);
     }
-    for (size_t k = 0; k < n; ++k) {
-        CheckCancelled();
-        for (size_t i = 0; i < n; ++i)
-            for (size_t j = 0; j < n; ++j)
-                w[i * n + j] = std::min(w[i * n + j], w[i * n + k] + w[k * n + j]);
-    }
+    CloseShortestPaths(w.data(), n);
     constexpr size_t kKeyLength = 100;
     std::map<std::string, int> classOfKey;
     std::vector<int> classes(n);
     std::vector<double> sorted(n);
-    char text[64];
+    std::string key;
     for (size_t i = 0; i < n; ++i) {
         std::copy(w.begin() + static_cast<std::ptrdiff_t>(i * n),
                   w.begin() + static_cast<std::ptrdiff_t>((i + 1) * n), sorted.begin());
         std::sort(sorted.begin(), sorted.end());
-        std::string key;
-        for (size_t k = 0; k < std::min(n, kKeyLength); ++k) {
-            std::snprintf(text, sizeof text, "%.4f,", sorted[k]);
-            key += text;
-        }
+        // to_chars rounds exactly as printf's "%.4f" does, at a fraction of its cost.
+        key.clear();
+        for (size_t k = 0; k < std::min(n, kKeyLength); ++k)
+            AppendFourDecimals(key, sorted[k]);
         const auto [entry, added] = classOfKey.emplace(key, static_cast<int>(classOfKey.size()) + 1);
         classes[i] = entry->second;
     }

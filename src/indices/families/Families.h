@@ -3,6 +3,10 @@
 
 #include "indices/Descriptors.h"
 #include "indices/families/SpectralAggregates.h"
+#include "numeric/Progress.h"
+
+#include <algorithm>
+#include <limits>
 
 namespace grafida::families {
 
@@ -48,6 +52,26 @@ inline DescriptorColumn MakeColumn(const std::string& family, std::string name, 
                                    std::vector<std::string> aliases = {}) {
     return {std::move(name),     std::move(aliases), family, std::move(label), std::move(definition), {},
             std::move(reference)};
+}
+
+// Floyd-Warshall on a row-major n x n table of non-negative lengths (infinity for no
+// edge, 0 on the diagonal), in place. Rows that cannot reach k are skipped and the
+// update of a row reads row k through separate pointers, so the loop vectorises; the
+// minima are those of the plain triple loop.
+inline void CloseShortestPaths(double* cells, size_t n) {
+    const double none = std::numeric_limits<double>::infinity();
+    for (size_t k = 0; k < n; ++k) {
+        CheckCancelled();
+        const double* __restrict viaK = cells + k * n;
+        for (size_t i = 0; i < n; ++i) {
+            const double toK = cells[i * n + k];
+            if (i == k || toK == none)
+                continue;
+            double* __restrict row = cells + i * n;
+            for (size_t j = 0; j < n; ++j)
+                row[j] = std::min(row[j], toK + viaK[j]);
+        }
+    }
 }
 
 // A row of cells, all empty for one reason.

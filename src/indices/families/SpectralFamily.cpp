@@ -64,6 +64,27 @@ BuiltMatrix Hadamard(const TFLOATARRAY* array, const char* what) {
     return Built(std::move(s));
 }
 
+// M(i,j)·M(j,i) for the Szeged matrix M(i,j) = vertices closer to i than to j, both
+// counts of a pair taken in one pass over the two distance rows (distances are symmetric).
+BuiltMatrix SymmetricSzeged(const MoleculeGraph& graph) {
+    const DistanceTable& d = graph.Distances();
+    const int n = d.n;
+    SquareMatrix s(n);
+    for (int i = 0; i < n; ++i) {
+        const int* rowI = d.cells.data() + static_cast<size_t>(i) * static_cast<size_t>(n);
+        for (int j = i + 1; j < n; ++j) {
+            const int* rowJ = d.cells.data() + static_cast<size_t>(j) * static_cast<size_t>(n);
+            int closerToI = 0, closerToJ = 0;
+            for (int k = 0; k < n; ++k) {
+                closerToI += rowI[k] < rowJ[k];
+                closerToJ += rowJ[k] < rowI[k];
+            }
+            s(i, j) = s(j, i) = static_cast<double>(closerToI) * closerToJ;
+        }
+    }
+    return Built(std::move(s));
+}
+
 SquareMatrix Adjacency(const MoleculeGraph& graph) {
     SquareMatrix m(graph.AtomCount());
     for (const GraphBond& bond : graph.Bonds())
@@ -153,10 +174,7 @@ BuiltMatrix Barysz(const MoleculeGraph& graph, AtomWeight weight) {
     }
     for (int i = 0; i < n; ++i)
         m(i, i) = 0;
-    for (int k = 0; k < n; ++k)
-        for (int i = 0; i < n; ++i)
-            for (int j = 0; j < n; ++j)
-                m(i, j) = std::min(m(i, j), m(i, k) + m(k, j));
+    CloseShortestPaths(m.cells.data(), static_cast<size_t>(n));
     for (int i = 0; i < n; ++i)
         m(i, i) = 1 - carbon / p[static_cast<size_t>(i)];
     return Built(std::move(m));
@@ -216,14 +234,7 @@ const std::vector<SpectralMatrix>& SpectralMatrices() {
              return Hadamard(g.ClujDetourMatrices().fragmental.get(), "Cluj fragmental detour");
          }},
         {"SZD", "the Szeged matrix M (vertices closer to i than to j) in its symmetric form M(i,j)·M(j,i)",
-         true, false, true, kDiudea,
-         [](const MoleculeGraph& g) {
-             const TFLOATARRAY* distance = &g.DistanceMatrix();
-             if (!distance)
-                 return Missing("the distance matrix could not be built");
-             const TFLOATARRAY szeged = SzegedMatrix(*distance);
-             return Hadamard(&szeged, "Szeged");
-         }},
+         true, false, true, kDiudea, SymmetricSzeged},
         {"L", "the Laplacian matrix diag(degree) - A", false, false, false, kChung,
          [](const MoleculeGraph& g) { return Built(Laplacian(g, -1)); }},
         {"Q", "the signless Laplacian matrix diag(degree) + A", false, false, true,
