@@ -508,7 +508,6 @@ void TFMain::NewItemClick() {
 
 void TFMain::OpenItemClick() {
     RunCommand([this] {
-        PrepareOpen(*workspace_);
         const auto files =
             CurrentDialogs().OpenFiles(this, QStringLiteral("Select file or files to open"),
                                        QString::fromStdString(workspace_->WorkDir()), kOpenFilter);

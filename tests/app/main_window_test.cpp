@@ -142,15 +142,30 @@ TEST_F(App, OpenTakesTheDialogsFilesAndTheNextOpenStartsInTheirFolder) {
     Trigger("SpeedButtonOpen");
     EXPECT_EQ(dialogs_.openFolders, (std::vector<QString>{QString::fromStdString(WorkDir()),
                                                           QString::fromStdString(Path("other"))}));
-    // ClearPrevious is on: the cancelled second Open left both lists empty.
-    EXPECT_TRUE(Work().molecules.Empty());
+    // The second Open was cancelled: what the first one loaded stays.
+    EXPECT_EQ(Work().molecules.Names(), (std::vector<std::string>{"a", "B"}));
 }
 
-TEST_F(App, OpenCancelledKeepsTheListsWhenClearPreviousIsOff) {
-    Work().settings.ClearPrevious = false;
-    Work().molecules.Append("kept");
-    Trigger("OpenItem");
-    EXPECT_EQ(Work().molecules.Names(), std::vector<std::string>{"kept"});
+// A cancelled Open keeps both lists whatever ClearPrevious says; with it on, chosen
+// files replace them.
+TEST_F(App, OpenCancelledKeepsTheListsAndChosenFilesReplaceThem) {
+    for (const bool clear : {true, false}) {
+        Work().settings.ClearPrevious = clear;
+        Work().molecules.Clear();
+        Work().molecules.Append("kept");
+        Work().matrices.Clear();
+        Work().matrices.Add(std::make_unique<TFLOATARRAY>("kept_AD", std::vector<std::vector<double>>{{0}}));
+        Trigger("OpenItem");
+        EXPECT_EQ(Work().molecules.Names(), std::vector<std::string>{"kept"}) << clear;
+        EXPECT_EQ(Work().matrices.Count(), 1) << clear;
+
+        dialogs_.openAnswers = {{Write("other/c.hin", Chain("c"))}};
+        Trigger("OpenItem");
+        const std::vector<std::string> expected =
+            clear ? std::vector<std::string>{"c"} : std::vector<std::string>{"kept", "c"};
+        EXPECT_EQ(Work().molecules.Names(), expected);
+        EXPECT_EQ(Work().matrices.Count(), clear ? 0 : 1) << clear;
+    }
 }
 
 TEST_F(App, OpeningMatrixFilesTellsHowManyWereLoaded) {

@@ -121,8 +121,10 @@ void PrepareOpen(Workspace& workspace) {
 }
 
 FileKind OpenFiles(Workspace& workspace, const std::vector<std::string>& paths) {
+    // Only files about to load replace what is stored: a cancelled dialog keeps it all.
     if (paths.empty())
         return FileKind::Mixed;
+    PrepareOpen(workspace);
     workspace.settings.WorkDir = FolderOfFile(paths.front());
     const FileKind kind = LoadFiles(workspace, paths, LoadOrigin::Open);
     if (kind == FileKind::Mixed)

@@ -34,10 +34,11 @@ FileKind ClassifyFiles(const std::vector<std::string>& paths);
 // skipped; the others are still read.
 FileKind LoadFiles(Workspace& workspace, const std::vector<std::string>& paths, LoadOrigin origin);
 
-// The Open command before its dialog shows: with ClearPrevious both stores are emptied.
+// With ClearPrevious both stores are emptied.
 void PrepareOpen(Workspace& workspace);
-// The Open command once the dialog gave paths: WorkDir becomes the first file's
-// folder, then LoadFiles; a mixed choice also empties the molecule list.
+// The Open command once the dialog gave paths: with ClearPrevious both stores are
+// emptied, WorkDir becomes the first file's folder, then LoadFiles; a mixed choice
+// also empties the molecule list. No paths (a cancelled dialog) changes nothing.
 FileKind OpenFiles(Workspace& workspace, const std::vector<std::string>& paths);
 // A drop (or the command line): only existing files are kept, folders and missing
 // paths dropped silently; with ClearPrevious both stores are emptied; then, if a
