@@ -350,7 +350,11 @@ void TFormMatrMng::DeleteClick() {
 void TFormMatrMng::SaveClick() {
     Run([this] {
         const auto ticked = TickedMatrices();
-        SaveMatrices(main_.CurrentWorkspace(), ticked);
+        SaveMatrices(main_.CurrentWorkspace(), ticked, [this](const std::string& proposed) {
+            return CurrentDialogs().SaveFile(
+                this, QStringLiteral("Save file"), QString::fromStdString(proposed),
+                QStringLiteral("Matrices files (*.M *.m);;All files (*)"), QStringLiteral("M"));
+        });
         // Every saved entry is unticked, and the last entry with them.
         filling_ = true;
         for (int i = 0; i < chbMatrices_->count(); ++i) {

@@ -133,6 +133,28 @@ TEST_F(Managers, CopyAndKeypadMultiplyAskForTheirValues) {
     EXPECT_EQ(Work().matrices.Count(), 2);
 }
 
+// Save writes WorkDir/<name>.M only for a new file under a plain name; a name read
+// from a file that would leave WorkDir, or a file that exists, goes through Save as.
+TEST_F(Managers, SaveNeverWritesOutsideWorkDirOrOverAFileUnasked) {
+    std::filesystem::create_directories(Path("outside"));
+    const std::string outside = Write("outside/x.M", "the user's file");
+    Store("../outside/x", {{1}});
+    Store("A_AD", {{0}});
+    Store("B_AD", {{0}});
+    Write("work/B_AD.M", "kept");
+    TFormMatrMng& manager = OpenMatrixManager();
+    for (int row : {0, 1, 2})
+        Tick(manager.Matrices(), row);
+    dialogs_.saveAnswers = {std::nullopt, std::nullopt};
+    QTest::mouseClick(&manager.SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(dialogs_.saveProposals,
+              (std::vector<QString>{QString::fromStdString(WorkDir() + "/.._outside_x.M"),
+                                    QString::fromStdString(WorkDir() + "/B_AD.M")}));
+    EXPECT_EQ(grafida::testing::ReadFile(outside), "the user's file");
+    EXPECT_EQ(grafida::testing::ReadFile(Path("work/B_AD.M")), "kept");
+    EXPECT_NE(grafida::testing::ReadFile(Path("work/A_AD.M")).find("A_AD"), std::string::npos);
+}
+
 TEST_F(Managers, DisplayNamesTheWindowAfterTheOneMatrixShown) {
     Store("A_AD", {{0, 1}, {1, 0}});
     Store("A_DI", {{0, 1}, {1, 0}});

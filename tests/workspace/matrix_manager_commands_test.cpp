@@ -2,6 +2,7 @@
 #include "CommandTesting.h"
 #include "workspace/commands/MatrixManagerCommands.h"
 
+#include <deque>
 #include <filesystem>
 
 namespace grafida::testing {
@@ -182,11 +183,39 @@ TEST_F(MatrixManagerTest, DroppingOnSelectAllMovesToTheEnd) {
 
 TEST_F(MatrixManagerTest, SaveWritesEachMatrixAndReportsAFailedWrite) {
     Store("A_DI", {{0, 1}, {1, 0}});
-    EXPECT_EQ(SaveMatrices(workspace, {"A_DI"}), 1);
+    const auto never = [](const std::string& proposed) -> std::optional<std::string> {
+        ADD_FAILURE() << "asked for " << proposed;
+        return std::nullopt;
+    };
+    EXPECT_EQ(SaveMatrices(workspace, {"A_DI"}, never), 1);
     EXPECT_NE(ReadFile(scratch.file("A_DI.M")).find("A_DI\r\n"), std::string::npos);
     workspace.settings.WorkDir = scratch.file("missing folder");
-    EXPECT_EQ(SaveMatrices(workspace, {"A_DI"}), 0);
+    EXPECT_EQ(SaveMatrices(workspace, {"A_DI"}, never), 0);
     EXPECT_EQ(messages.errors(), Lines{"Can't write file " + scratch.file("missing folder") + "/A_DI.M"});
+}
+
+// A name read from a file picks no folder, and an existing file is replaced only
+// where the user chose it in the Save as dialog (which asks before replacing).
+TEST_F(MatrixManagerTest, SaveAsksForNamesThatAreNoPlainFileNameAndForExistingFiles) {
+    std::filesystem::create_directories(scratch.file("outside"));
+    scratch.write("outside/x.M", "the user's file");
+    const std::string escaping = "sub/../outside/x";
+    Store(escaping, {{1}});
+    Store("B_AD", {{2}});
+    scratch.write("B_AD.M", "kept");
+    std::vector<std::string> proposals;
+    std::deque<std::optional<std::string>> answers = {std::nullopt, scratch.file("chosen.M")};
+    const auto choose = [&](const std::string& proposed) {
+        proposals.push_back(proposed);
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    };
+    EXPECT_EQ(SaveMatrices(workspace, {escaping, "B_AD"}, choose), 1);
+    EXPECT_EQ(proposals, (Lines{scratch.file("sub_.._outside_x.M"), scratch.file("B_AD.M")}));
+    EXPECT_EQ(ReadFile(scratch.file("outside/x.M")), "the user's file");
+    EXPECT_EQ(ReadFile(scratch.file("B_AD.M")), "kept");
+    EXPECT_NE(ReadFile(scratch.file("chosen.M")).find("B_AD\r\n"), std::string::npos);
 }
 
 } // namespace

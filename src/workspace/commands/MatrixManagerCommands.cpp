@@ -11,6 +11,7 @@
 #include "topology/ClujIndices.h"
 #include "workspace/ShellMessages.h"
 #include "workspace/commands/CommandSupport.h"
+#include "workspace/files/TextDocuments.h"
 #include "workspace/stores/Workspace.h"
 
 #include <algorithm>
@@ -132,13 +133,21 @@ void DeleteMatrices(Workspace& workspace, const std::vector<std::string>& ticked
             workspace.molecules.Delete(i);
 }
 
-int SaveMatrices(const Workspace& workspace, const std::vector<std::string>& ticked) {
+int SaveMatrices(const Workspace& workspace, const std::vector<std::string>& ticked,
+                 const ChooseSavePath& choose) {
     int written = 0;
     for (const std::string& name : ticked) {
         const TFLOATARRAY* matrix = workspace.matrices.Find(name);
         if (!matrix)
             continue;
-        const std::string path = workspace.WorkDir() + "/" + name + ".M";
+        // A name read from a file may hold "/" or "..": it must not pick the folder.
+        std::string path = DirectSavePath(workspace.WorkDir(), name + ".M");
+        if (path.empty()) {
+            const auto chosen = choose(workspace.WorkDir() + "/" + PlainFileName(name) + ".M");
+            if (!chosen)
+                continue;
+            path = *chosen;
+        }
         if (SaveToFile(*matrix, path, workspace.settings.Width, workspace.settings.Decimals))
             ++written;
         else

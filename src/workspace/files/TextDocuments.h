@@ -19,6 +19,10 @@ std::string NewDocumentCaption(int openWindows);
 // first, replaces a file).
 std::string DirectSavePath(const std::string& workDir, const std::string& caption);
 
+// name made fit to be a file name in a folder: every "/" and NUL becomes "_", and
+// "." or ".." (or nothing) gets a "_" in front.
+std::string PlainFileName(const std::string& name);
+
 // Writes text as a file with CR LF line ends, atomically. False after telling the
 // user, the old file (if any) untouched.
 bool WriteTextFile(const std::string& path, std::string_view text);
