@@ -145,6 +145,43 @@ TEST_F(PropertiesCommand, ChargesOfTwoMoleculesGiveTwoMatricesAndPropertyFiles) 
     EXPECT_NEAR(propane.FindByName("Group mass")->Values[1], 14.01, 0.006);
 }
 
+// Asks to stop once the given number of computations has started.
+class StopAtStart final : public ProgressSink {
+public:
+    explicit StopAtStart(int starts) : left_(starts) {}
+    void Start(std::int64_t) override { --left_; }
+    void Step() override {}
+    void Done() override {}
+    bool CancelRequested() override { return left_ < 0; }
+
+private:
+    int left_;
+};
+
+// The user's property file of the same name in WorkDir is never replaced, and a
+// cancelled run takes back the files it wrote (the first molecule's here).
+TEST_F(PropertiesCommand, WritesInTheRunFolderAndACancelledRunLeavesNoFile) {
+    LoadSample("propane");
+    LoadSample("cyclobutane");
+    const std::string users =
+        scratch.write("propane.prp", "number of atoms\r\n3\r\naproperty MASS\r\n1\r\n2\r\n3\r\n");
+    ASSERT_EQ(workspace.PropertyFilePath("propane"), users);
+    {
+        StopAtStart stop(1); // propane done, cyclobutane stopped
+        ProgressSinkScope scope(stop);
+        EXPECT_THROW(RunProperties(workspace, {true, false, false}), ComputationCancelled);
+    }
+    EXPECT_FALSE(std::filesystem::exists(workspace.RunPropertyFilePath("propane")));
+    EXPECT_EQ(workspace.PropertyFilePath("propane"), users);
+
+    EXPECT_FALSE(RunProperties(workspace, {true, false, false}).failed);
+    EXPECT_EQ(testing::ReadFile(users), "number of atoms\r\n3\r\naproperty MASS\r\n1\r\n2\r\n3\r\n");
+    EXPECT_EQ(workspace.PropertyFilePath("propane"), workspace.RunPropertyFilePath("propane"));
+    TAtomProperties properties;
+    ASSERT_EQ(LoadProperties(properties, workspace.PropertyFilePath("propane")), kPropertiesLoaded);
+    EXPECT_TRUE(properties.FindByName("SGI"));
+}
+
 TEST_F(PropertiesCommand, Failures) {
     LoadSample("propane");
     // Charges without a stored distance matrix.

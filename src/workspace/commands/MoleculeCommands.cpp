@@ -4,10 +4,15 @@
 #include "molecule/VertexProperties.h"
 #include "numeric/Messages.h"
 #include "numeric/Reporter.h"
+#include "numeric/TextFile.h"
 #include "topology/BasicMatrices.h"
 #include "workspace/commands/CommandSupport.h"
 #include "workspace/stores/PendingMatrices.h"
 #include "workspace/stores/Workspace.h"
+
+#include <filesystem>
+#include <optional>
+#include <utility>
 
 namespace grafida {
 
@@ -43,6 +48,34 @@ bool BasicMatricesOfMolecule(const TMolecula& molecule, Workspace& workspace,
     return true;
 }
 
+// Files a command writes, restored as they were unless the command completes: a
+// cancelled run leaves nothing of its own behind.
+class FileRollback {
+public:
+    FileRollback() = default;
+    FileRollback(const FileRollback&) = delete;
+    FileRollback& operator=(const FileRollback&) = delete;
+    ~FileRollback() {
+        for (auto it = before_.rbegin(); it != before_.rend(); ++it) {
+            std::error_code error;
+            if (it->second)
+                WriteFileAtomically(it->first, *it->second);
+            else
+                std::filesystem::remove(it->first, error);
+        }
+    }
+    // Call before path is written for the first time.
+    void Remember(const std::string& path) {
+        FileContent content = ReadWholeFile(path);
+        before_.emplace_back(path, content.status == ReadStatus::Ok ? std::optional(std::move(content.bytes))
+                                                                    : std::nullopt);
+    }
+    void Commit() { before_.clear(); }
+
+private:
+    std::vector<std::pair<std::string, std::optional<std::string>>> before_;
+};
+
 } // namespace
 
 BasicMatricesResult RunBasicMatrices(Workspace& workspace, const BasicMatricesChoices& choices,
@@ -74,11 +107,15 @@ CommandResult RunProperties(Workspace& workspace, const PropertiesChoices& choic
     CommandResult result;
     result.discardWindow = true; // the command prints nothing
     PendingMatrices pending(workspace.matrices);
+    FileRollback written;
+    // A failure ends the run but keeps what the molecules before it gave; only a
+    // cancelled run (an exception) undoes its files.
     const auto fail = [&](const char* calculation) {
         if (calculation)
             ShowError(messages::kErrorCalculating, calculation);
         result.failed = true;
         result.kept = pending.Commit();
+        written.Commit();
         return result;
     };
     const std::vector<std::string> molecules = workspace.molecules.Names();
@@ -102,11 +139,13 @@ CommandResult RunProperties(Workspace& workspace, const PropertiesChoices& choic
         }
         if (choices.groupMass && !CalcGroupMass(molecule))
             return fail("Group mass");
-        if (!SaveProperties(molecule.Properties, workspace.PropertyFilePath(name), workspace.settings.Width,
-                            workspace.settings.Decimals))
+        const std::string path = workspace.RunPropertyFilePath(name);
+        written.Remember(path);
+        if (!SaveProperties(molecule.Properties, path, workspace.settings.Width, workspace.settings.Decimals))
             return fail(nullptr);
     }
     result.kept = pending.Commit();
+    written.Commit();
     return result;
 }
 
