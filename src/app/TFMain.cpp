@@ -622,12 +622,31 @@ void TFMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TFMain::Shutdown() {
+    // One question for all: results never saved count as well as edited texts.
     const auto windows = TextWindows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (!(*it)->QueryClose())
+    std::vector<TFormMDIChild*> unsaved;
+    std::vector<std::string> captions;
+    for (TFormMDIChild* window : windows)
+        if (window->HasUnsavedText()) {
+            unsaved.push_back(window);
+            captions.push_back(window->Caption());
+        }
+    if (unsaved.empty()) {
+        if (CurrentReporter().Ask(kExitQuestion, Question::YesNo) != Answer::Yes)
             return false;
-    if (CurrentReporter().Ask(kExitQuestion, Question::YesNo) != Answer::Yes)
-        return false;
+    } else {
+        switch (CurrentReporter().Ask(UnsavedAtExitQuestion(captions), Question::YesNoCancel)) {
+        case Answer::Yes:
+            for (TFormMDIChild* window : unsaved)
+                if (!window->SaveText())
+                    return false;
+            break;
+        case Answer::No:
+            break;
+        default:
+            return false;
+        }
+    }
     shuttingDown_ = true;
     for (TFormMDIChild* window : windows)
         window->CloseWithoutQuestion();

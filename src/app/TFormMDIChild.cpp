@@ -55,6 +55,10 @@ bool TFormMDIChild::IsModified() const {
     return memo_->document()->isModified();
 }
 
+bool TFormMDIChild::HasUnsavedText() const {
+    return IsModified() || (filePath_.empty() && !memo_->document()->isEmpty());
+}
+
 bool TFormMDIChild::WriteTo(const std::string& path) {
     saved_ = WriteTextFile(path, Text());
     if (saved_) {

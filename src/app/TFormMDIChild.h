@@ -26,6 +26,8 @@ public:
     bool IsModified() const;
     // Whether the last save attempt succeeded.
     bool IsSaved() const { return saved_; }
+    // Text the user changed, or a result that was never written to a file.
+    bool HasUnsavedText() const;
     // The file the text was last written to; empty before the first save.
     const std::string& FilePath() const { return filePath_; }
 

@@ -6,6 +6,9 @@
 namespace grafida {
 
 inline constexpr const char* kExitQuestion = "Exit program ?";
+// Asked once at exit, for every window whose text was changed or never saved.
+inline constexpr const char* kUnsavedAtExitQuestion = "Exit program ?\n\nThese windows are not saved:\n%s\n"
+                                                      "Yes: save them all, No: discard them, Cancel: stay.";
 inline constexpr const char* kModifiedQuestion = "File '%s' was modified.Save ?";
 inline constexpr const char* kMatricesLoaded = "%d matrices loaded";
 inline constexpr const char* kMixedFiles = "Molecule or Matrices list not omogen !";

@@ -290,25 +290,57 @@ TEST_F(App, ShutdownAsksWritesTheSettingsAndRemovesOnlyTheRunFolder) {
     const std::string runFolder = Work().WorkFolder();
     Write("work/old.TOP", "another program's file");
     Work().settings.Width = 9;
-    NewWindow("unsaved");
 
-    // Cancel in a text window stops the shutdown before the exit question.
-    reporter_.answers = {Answer::Cancel};
+    // Nothing unsaved: the exit question alone; No keeps everything.
+    NewWindow();
+    reporter_.answers = {Answer::No};
     EXPECT_FALSE(Main().close());
-    EXPECT_EQ(reporter_.questions.size(), 1u);
-    // No to the exit question: everything stays, the edited window too.
-    reporter_.answers = {Answer::No, Answer::No};
-    EXPECT_FALSE(Main().close());
-    EXPECT_EQ(reporter_.questions.back(), "Exit program ?");
-    EXPECT_EQ(Main().TextWindows().size(), 1u);
+    EXPECT_EQ(reporter_.questions, std::vector<std::string>{"Exit program ?"});
     EXPECT_TRUE(fs::exists(runFolder));
 
-    reporter_.answers = {Answer::No, Answer::Yes};
+    reporter_.answers = {Answer::Yes};
     EXPECT_TRUE(Main().close());
     EXPECT_FALSE(fs::exists(runFolder));
     EXPECT_EQ(ReadFile(Path("work/old.TOP")), "another program's file");
     EXPECT_NE(ReadFile(Path("bin/GRAFIDA.INI")).find("Width=9"), std::string::npos);
     EXPECT_TRUE(Main().TextWindows().empty());
+}
+
+// An edited window and a printed result never saved are listed in one question:
+// Cancel stays, Yes saves them all (a cancelled Save as stays too), No discards.
+TEST_F(App, ExitAsksOnceListingEveryUnsavedWindow) {
+    NewWindow("edited");
+    TFormMDIChild& result = *Main().CreateTextWindow("propane.M");
+    result.AddLine("propane_AD");
+    NewWindow(); // empty: nothing to lose
+    const std::string question = "Exit program ?\n\nThese windows are not saved:\n  NONAME1\n  propane.M\n\n"
+                                 "Yes: save them all, No: discard them, Cancel: stay.";
+
+    reporter_.answers = {Answer::Cancel};
+    EXPECT_FALSE(Main().close());
+    EXPECT_EQ(reporter_.questions, std::vector<std::string>{question});
+
+    reporter_.answers = {Answer::Yes};
+    dialogs_.saveAnswers = {std::nullopt};
+    EXPECT_FALSE(Main().close());
+    EXPECT_EQ(Main().TextWindows().size(), 3u);
+
+    reporter_.answers = {Answer::Yes};
+    dialogs_.saveAnswers = {Path("other/edited.M")};
+    EXPECT_TRUE(Main().close());
+    EXPECT_EQ(reporter_.questions.size(), 3u);
+    EXPECT_EQ(ReadFile(Path("other/edited.M")), "edited\r\n");
+    EXPECT_EQ(ReadFile(WorkDir() + "/propane.M"), "propane_AD\r\n");
+    EXPECT_TRUE(Main().TextWindows().empty());
+}
+
+TEST_F(App, ExitDiscardingUnsavedWindowsWritesNothing) {
+    NewWindow("edited");
+    reporter_.answers = {Answer::No};
+    EXPECT_TRUE(Main().close());
+    EXPECT_EQ(reporter_.questions.size(), 1u);
+    EXPECT_TRUE(dialogs_.saveProposals.empty());
+    EXPECT_FALSE(fs::exists(WorkDir() + "/NONAME1"));
 }
 
 TEST_F(App, TileAndCascadeArrangeTheWindows) {

@@ -35,6 +35,13 @@ std::string DirectSavePath(const std::string& workDir, const std::string& captio
     return path;
 }
 
+std::string UnsavedAtExitQuestion(const std::vector<std::string>& captions) {
+    std::string list;
+    for (const std::string& caption : captions)
+        list += "  " + caption + "\n";
+    return FormatMessage(kUnsavedAtExitQuestion, list);
+}
+
 std::string PlainFileName(const std::string& name) {
     std::string plain = name;
     std::replace_if(
