@@ -1,6 +1,7 @@
 // The matrix and molecule managers driven as a user drives them: ticks, keys, drops,
 // and a stub viewer that records how it was started.
 #include "AppFixture.h"
+#include "app/QtReporter.h"
 #include "app/TFormMatrMng.h"
 #include "app/TFormMolMng.h"
 
@@ -8,9 +9,11 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -153,6 +156,43 @@ TEST_F(Managers, SaveNeverWritesOutsideWorkDirOrOverAFileUnasked) {
     EXPECT_EQ(grafida::testing::ReadFile(outside), "the user's file");
     EXPECT_EQ(grafida::testing::ReadFile(Path("work/B_AD.M")), "kept");
     EXPECT_NE(grafida::testing::ReadFile(Path("work/A_AD.M")).find("A_AD"), std::string::npos);
+}
+
+// The program's own message boxes, answered as they show; records each box's parent.
+class AnsweredBoxes {
+public:
+    AnsweredBoxes() {
+        reporter_.SetOwner(nullptr);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                parents.push_back(box->parentWidget());
+                texts.push_back(box->text());
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer_.start(10);
+    }
+    std::vector<QWidget*> parents;
+    QStringList texts;
+
+private:
+    QtReporter reporter_;
+    ReporterScope scope_{reporter_};
+    QTimer timer_;
+};
+
+// A box raised from a manager that stays on top opens over it, not behind it.
+TEST_F(Managers, MessageBoxesComeUpOverTheManagerThatRaisedThem) {
+    Store("A_DI", {{0, 1}, {1, 0}});
+    TFormMatrMng& manager = OpenMatrixManager();
+    manager.activateWindow();
+    ASSERT_TRUE(WaitUntil([&manager] { return QApplication::activeWindow() == &manager; }));
+    AnsweredBoxes boxes;
+    Tick(manager.Matrices(), 0);
+    dialogs_.inputAnswers = {"2,5"};
+    QTest::keyClick(&manager.Matrices(), Qt::Key_Asterisk, Qt::KeypadModifier);
+    ASSERT_EQ(boxes.texts, QStringList{QStringLiteral("2,5 not a number")});
+    EXPECT_EQ(boxes.parents.front(), &manager);
 }
 
 TEST_F(Managers, DisplayNamesTheWindowAfterTheOneMatrixShown) {
