@@ -511,7 +511,8 @@ void TFMain::OpenItemClick() {
         const auto files =
             CurrentDialogs().OpenFiles(this, QStringLiteral("Select file or files to open"),
                                        QString::fromStdString(workspace_->WorkDir()), kOpenFilter);
-        if (!files.empty() && OpenFiles(*workspace_, files) == FileKind::Mixed)
+        if (!files.empty() &&
+            OpenFiles(*workspace_, files, ReadInBackground(*progress_, readWork_)) == FileKind::Mixed)
             return;
         if (TextWindows().size() > 2)
             closeButtonEnabled_ = true;
@@ -519,7 +520,8 @@ void TFMain::OpenItemClick() {
 }
 
 void TFMain::DropFiles(const std::vector<std::string>& paths) {
-    RunCommand([this, &paths] { grafida::DropFiles(*workspace_, paths); });
+    RunCommand(
+        [this, &paths] { grafida::DropFiles(*workspace_, paths, ReadInBackground(*progress_, readWork_)); });
 }
 
 void TFMain::CloseItemClick() {

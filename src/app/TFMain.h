@@ -7,6 +7,7 @@
 // disabled and the window handles events between the computation's steps, so the
 // window repaints, the clock ticks and Cancel or Esc stop the computation.
 
+#include "app/BackgroundReading.h"
 #include "app/StatusProgress.h"
 #include "workspace/stores/Workspace.h"
 
@@ -60,6 +61,8 @@ public:
     // and the settings as they were before it started.
     bool RunCommand(const std::function<void()>& command);
     bool CommandRunning() const { return busy_; }
+    // What the worker that reads molecule files runs (a test puts a stand-in).
+    void SetMoleculeReadWork(MoleculeReadWork work) { readWork_ = std::move(work); }
 
     // The File and window commands.
     void NewItemClick();
@@ -115,6 +118,7 @@ private:
     bool busy_ = false;
     bool closeButtonEnabled_ = false; // the state of SpeedButtonClose, kept by its own rules
     bool shuttingDown_ = false;
+    MoleculeReadWork readWork_ = ReadMoleculeFiles;
 };
 
 } // namespace grafida::app

@@ -2,6 +2,7 @@
 // a cancelled command leaving the stores as they were.
 #include "AppFixture.h"
 #include "molecule/Molecula.h"
+#include "numeric/Progress.h"
 #include "topology/Detour.h"
 #include "topology/ElementaryMatrices.h"
 
@@ -9,7 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace grafida::app::testing {
 namespace {
@@ -130,6 +133,56 @@ TEST_F(LongCommands, TextWindowsStayWhileACommandRuns) {
     });
     EXPECT_FALSE(closed);
     EXPECT_EQ(Main().TextWindows().size(), 1u);
+}
+
+// Reading runs on a worker: a step that cannot be interrupted (a 3D embedding) does
+// not hold the window. Cancel ends the command while the worker is still stuck, and
+// what the worker delivers after that is dropped.
+TEST_F(App, CancelStopsAReadingThatCannotBeInterrupted) {
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    Main().SetMoleculeReadWork([release, finished](const std::vector<std::string>&, MoleculeList,
+                                                   const std::function<void(TMolecula &&)>& onMolecule) {
+        ProgressGuard progress(2);
+        TMolecula first;
+        first.SetName("first");
+        onMolecule(std::move(first));
+        while (!*release) // deaf to Cancel, as an embedding is
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        TMolecula late;
+        late.SetName("late");
+        onMolecule(std::move(late));
+        *finished = true;
+    });
+    dialogs_.openAnswers = {{Write("chain.smi", "CCCC chain\n")}};
+    bool clockRan = false;
+    bool sawBar = false;
+    QTimer::singleShot(150, [&] {
+        clockRan = true; // the window handles its events while the worker reads
+        sawBar = Main().Progress().Bar().isVisible();
+        QTest::mouseClick(&Main().Progress().CancelButton(), Qt::LeftButton);
+    });
+    Trigger("OpenItem");
+    EXPECT_FALSE(*release) << "the command waited for the worker";
+    EXPECT_TRUE(clockRan);
+    EXPECT_TRUE(sawBar);
+    EXPECT_TRUE(Work().molecules.Empty());
+    EXPECT_EQ(Main().HintPanel().text(), "Cancelled: nothing was kept");
+    EXPECT_FALSE(Main().Progress().Bar().isVisible());
+    EXPECT_FALSE(Main().CommandRunning());
+
+    *release = true;
+    ASSERT_TRUE(WaitUntil([&] { return finished->load(); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(Work().molecules.Empty());
+}
+
+// A real file read on the worker lists its molecules as before.
+TEST_F(App, MoleculeFilesAreReadOnAWorkerAndListed) {
+    dialogs_.openAnswers = {{Write("two.smi", "CCO ethanol\nCC ethane\n")}};
+    Trigger("OpenItem");
+    EXPECT_EQ(Work().molecules.Names(), (std::vector<std::string>{"ethanol", "ethane"}));
+    EXPECT_TRUE(reporter_.errors.empty());
 }
 
 } // namespace

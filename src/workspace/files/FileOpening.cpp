@@ -33,32 +33,13 @@ bool IsReadableInput(const std::string& path, bool streamed = false) {
            (streamed || static_cast<std::uintmax_t>(info.st_size) <= kMaxInputFileBytes);
 }
 
-void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths) {
+void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read) {
     // Every file is read before any name is listed, so a cancelled load lists nothing.
     std::vector<std::string> loaded;
-    const auto taken = [&](std::string_view name) {
-        return workspace.molecules.IndexOf(name) >= 0 ||
-               std::any_of(loaded.begin(), loaded.end(),
-                           [&](const std::string& held) { return SameMoleculeName(held, name); });
-    };
-    for (const auto& path : paths) {
-        const bool hin = MoleculeFormatOfFile(path) == MoleculeFormat::Hin;
-        if (!IsReadableInput(path, !hin)) {
-            ShowError(hin ? messages::kCannotReadHin : messages::kCannotReadMoleculeFile, path);
-            continue;
-        }
-        if (hin) {
-            TMolecula molecule;
-            if (molecule.LoadFromHIN(path) && molecule.SaveToFile(workspace.WorkFilePath(molecule.Name())))
-                loaded.push_back(molecule.Name());
-            continue;
-        }
-        // Each record is a molecule of its own, under a name no other molecule has.
-        ReadMoleculeFile(path, {}, taken, [&](TMolecula&& molecule) {
-            if (molecule.SaveToFile(workspace.WorkFilePath(molecule.Name())))
-                loaded.push_back(molecule.Name());
-        });
-    }
+    read(paths, workspace.molecules, [&](TMolecula&& molecule) {
+        if (molecule.SaveToFile(workspace.WorkFilePath(molecule.Name())))
+            loaded.push_back(molecule.Name());
+    });
     for (auto& name : loaded)
         workspace.molecules.Append(std::move(name));
 }
@@ -85,6 +66,31 @@ void LoadMatrixFiles(Workspace& workspace, const std::vector<std::string>& paths
 
 } // namespace
 
+void ReadMoleculeFiles(const std::vector<std::string>& paths, MoleculeList listed,
+                       const std::function<void(TMolecula&&)>& onMolecule) {
+    // Names given here count as taken at once, whatever onMolecule does with them.
+    const auto taken = [&listed](std::string_view name) { return listed.IndexOf(name) >= 0; };
+    const auto deliver = [&](TMolecula&& molecule) {
+        listed.Append(molecule.Name());
+        onMolecule(std::move(molecule));
+    };
+    for (const auto& path : paths) {
+        const bool hin = MoleculeFormatOfFile(path) == MoleculeFormat::Hin;
+        if (!IsReadableInput(path, !hin)) {
+            ShowError(hin ? messages::kCannotReadHin : messages::kCannotReadMoleculeFile, path);
+            continue;
+        }
+        if (hin) {
+            TMolecula molecule;
+            if (molecule.LoadFromHIN(path))
+                deliver(std::move(molecule));
+            continue;
+        }
+        // Each record is a molecule of its own, under a name no other molecule has.
+        ReadMoleculeFile(path, {}, taken, deliver);
+    }
+}
+
 FileKind ClassifyFiles(const std::vector<std::string>& paths) {
     if (paths.empty())
         return FileKind::Mixed;
@@ -97,11 +103,12 @@ FileKind ClassifyFiles(const std::vector<std::string>& paths) {
     return FileKind::Mixed;
 }
 
-FileKind LoadFiles(Workspace& workspace, const std::vector<std::string>& paths, LoadOrigin origin) {
+FileKind LoadFiles(Workspace& workspace, const std::vector<std::string>& paths, LoadOrigin origin,
+                   const MoleculeReading& read) {
     const FileKind kind = ClassifyFiles(paths);
     switch (kind) {
     case FileKind::Molecules:
-        LoadMolecules(workspace, paths);
+        LoadMolecules(workspace, paths, read ? read : MoleculeReading(ReadMoleculeFiles));
         break;
     case FileKind::Matrices:
         LoadMatrixFiles(workspace, paths, origin);
@@ -120,19 +127,19 @@ void PrepareOpen(Workspace& workspace) {
     }
 }
 
-FileKind OpenFiles(Workspace& workspace, const std::vector<std::string>& paths) {
+FileKind OpenFiles(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read) {
     // Only files about to load replace what is stored: a cancelled dialog keeps it all.
     if (paths.empty())
         return FileKind::Mixed;
     PrepareOpen(workspace);
     workspace.settings.WorkDir = FolderOfFile(paths.front());
-    const FileKind kind = LoadFiles(workspace, paths, LoadOrigin::Open);
+    const FileKind kind = LoadFiles(workspace, paths, LoadOrigin::Open, read);
     if (kind == FileKind::Mixed)
         workspace.molecules.Clear();
     return kind;
 }
 
-bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths) {
+bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read) {
     std::vector<std::string> files;
     for (const auto& path : paths) {
         std::error_code error;
@@ -143,7 +150,7 @@ bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths) {
     if (files.empty())
         return false;
     workspace.settings.WorkDir = FolderOfFile(files.front());
-    LoadFiles(workspace, files, LoadOrigin::Drop);
+    LoadFiles(workspace, files, LoadOrigin::Drop, read);
     return true;
 }
 

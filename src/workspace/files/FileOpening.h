@@ -3,9 +3,11 @@
 // molecule per record) and matrix (.M) files into the stores, from the Open
 // dialog, a drop on the main window or the program's command line.
 
+#include "molecule/Molecula.h"
 #include "workspace/stores/Workspace.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -32,18 +34,32 @@ FileKind ClassifyFiles(const std::vector<std::string>& paths);
 // "%d matrices loaded" tells how many were added. Mixed: the message, nothing read.
 // A file that is no regular file or is too large gets its reader's message and is
 // skipped; the others are still read.
-FileKind LoadFiles(Workspace& workspace, const std::vector<std::string>& paths, LoadOrigin origin);
+// How molecule files are read: ReadMoleculeFiles, or something that runs it elsewhere
+// (another thread) and calls onMolecule here; it returns once the reading is over.
+using MoleculeReading = std::function<void(const std::vector<std::string>& paths, const MoleculeList& listed,
+                                           const std::function<void(TMolecula&&)>& onMolecule)>;
+
+FileKind LoadFiles(Workspace& workspace, const std::vector<std::string>& paths, LoadOrigin origin,
+                   const MoleculeReading& read = {});
+
+// Reads every molecule of the files in order, passing each to onMolecule under a name
+// that neither listed nor an earlier molecule of this reading holds. Unreadable files
+// and records get their reader's messages and are skipped. It touches no store (listed
+// is its own copy), so it may run on another thread while the program goes on.
+void ReadMoleculeFiles(const std::vector<std::string>& paths, MoleculeList listed,
+                       const std::function<void(TMolecula&&)>& onMolecule);
 
 // With ClearPrevious both stores are emptied.
 void PrepareOpen(Workspace& workspace);
 // The Open command once the dialog gave paths: with ClearPrevious both stores are
 // emptied, WorkDir becomes the first file's folder, then LoadFiles; a mixed choice
 // also empties the molecule list. No paths (a cancelled dialog) changes nothing.
-FileKind OpenFiles(Workspace& workspace, const std::vector<std::string>& paths);
+FileKind OpenFiles(Workspace& workspace, const std::vector<std::string>& paths,
+                   const MoleculeReading& read = {});
 // A drop (or the command line): only existing files are kept, folders and missing
 // paths dropped silently; with ClearPrevious both stores are emptied; then, if a
 // file is left, WorkDir becomes its folder and LoadFiles runs. False when no file was left.
-bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths);
+bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read = {});
 
 // The folder of path, without a trailing separator.
 std::string FolderOfFile(const std::string& path);
