@@ -97,9 +97,9 @@ private:
 } // namespace
 
 MoleculeReading ReadInBackground(StatusProgress& progress, MoleculeReadWork work) {
-    return [bar = QPointer<StatusProgress>(&progress),
-            work = std::move(work)](const std::vector<std::string>& paths, const MoleculeList& listed,
-                                    const std::function<void(TMolecula &&)>& onMolecule) {
+    return [bar = QPointer<StatusProgress>(&progress), work = std::move(work)](
+               const std::vector<std::string>& paths, const MoleculeList& listed,
+               const std::function<void(TMolecula &&)>& onMolecule, const ShowDetails& onDetails) {
         auto state = std::make_shared<ReadingState>();
         Reporter& reporter = CurrentReporter();
         // onMolecule lives on this stack: it is called only until the wait is over.
@@ -107,13 +107,17 @@ MoleculeReading ReadInBackground(StatusProgress& progress, MoleculeReadWork work
             auto held = std::make_shared<TMolecula>(std::move(molecule));
             OnWindowThread(state, [&onMolecule, held] { onMolecule(std::move(*held)); });
         };
-        std::thread worker([state, bar, work, paths, listed, deliver, &reporter] {
+        const ShowDetails details = [state, &onDetails](const std::string& caption,
+                                                        const std::vector<std::string>& lines) {
+            OnWindowThread(state, [&onDetails, caption, lines] { onDetails(caption, lines); });
+        };
+        std::thread worker([state, bar, work, paths, listed, deliver, details, &reporter] {
             RelayedReporter relayedReporter(state, reporter);
             ReporterScope reporterScope(relayedReporter);
             RelayedProgress relayedProgress(state, bar);
             ProgressSinkScope progressScope(relayedProgress);
             try {
-                work(paths, listed, deliver);
+                work(paths, listed, deliver, details);
             } catch (const ComputationCancelled&) {
             } catch (const std::exception& error) {
                 relayedReporter.Error(error.what());

@@ -13,8 +13,9 @@ namespace grafida::app {
 class StatusProgress;
 
 // What the worker runs: ReadMoleculeFiles unless a test puts something else.
-using MoleculeReadWork = std::function<void(const std::vector<std::string>& paths, MoleculeList listed,
-                                            const std::function<void(TMolecula&&)>& onMolecule)>;
+using MoleculeReadWork =
+    std::function<void(const std::vector<std::string>& paths, MoleculeList listed,
+                       const std::function<void(TMolecula&&)>& onMolecule, const ShowDetails& onDetails)>;
 
 // The reading for LoadFiles and OpenFiles. Throws ComputationCancelled when the user
 // cancelled; nothing delivered after that reaches onMolecule.

@@ -511,17 +511,26 @@ void TFMain::OpenItemClick() {
         const auto files =
             CurrentDialogs().OpenFiles(this, QStringLiteral("Select file or files to open"),
                                        QString::fromStdString(workspace_->WorkDir()), kOpenFilter);
-        if (!files.empty() &&
-            OpenFiles(*workspace_, files, ReadInBackground(*progress_, readWork_)) == FileKind::Mixed)
+        if (!files.empty() && OpenFiles(*workspace_, files, ReadInBackground(*progress_, readWork_),
+                                        DetailsWindow()) == FileKind::Mixed)
             return;
         if (TextWindows().size() > 2)
             closeButtonEnabled_ = true;
     });
 }
 
+ShowDetails TFMain::DetailsWindow() {
+    return [this](const std::string& caption, const std::vector<std::string>& lines) {
+        TFormMDIChild* window = CreateTextWindow(caption);
+        for (const std::string& line : lines)
+            window->AddLine(line);
+    };
+}
+
 void TFMain::DropFiles(const std::vector<std::string>& paths) {
-    RunCommand(
-        [this, &paths] { grafida::DropFiles(*workspace_, paths, ReadInBackground(*progress_, readWork_)); });
+    RunCommand([this, &paths] {
+        grafida::DropFiles(*workspace_, paths, ReadInBackground(*progress_, readWork_), DetailsWindow());
+    });
 }
 
 void TFMain::CloseItemClick() {

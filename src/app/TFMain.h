@@ -100,6 +100,8 @@ private:
     void ShowHint(const QString& hint);
     void TickClock();
     bool Shutdown();
+    // A text window for a long report (every bad record of a file).
+    ShowDetails DetailsWindow();
 
     std::unique_ptr<Workspace> workspace_;
     std::unique_ptr<CurrentWorkspaceScope> workspaceScope_;

@@ -5,6 +5,8 @@
 
 namespace grafida {
 
+inline constexpr const char* kUnreadRecordsSummary =
+    "%d of %d records could not be read from %s; first: %s\n\nEvery message is in the window %s.";
 inline constexpr const char* kExitQuestion = "Exit program ?";
 // Asked once at exit, for every window whose text was changed or never saved.
 inline constexpr const char* kUnsavedAtExitQuestion = "Exit program ?\n\nThese windows are not saved:\n%s\n"

@@ -142,7 +142,8 @@ TEST_F(App, CancelStopsAReadingThatCannotBeInterrupted) {
     auto release = std::make_shared<std::atomic<bool>>(false);
     auto finished = std::make_shared<std::atomic<bool>>(false);
     Main().SetMoleculeReadWork([release, finished](const std::vector<std::string>&, MoleculeList,
-                                                   const std::function<void(TMolecula &&)>& onMolecule) {
+                                                   const std::function<void(TMolecula &&)>& onMolecule,
+                                                   const ShowDetails&) {
         ProgressGuard progress(2);
         TMolecula first;
         first.SetName("first");
@@ -183,6 +184,28 @@ TEST_F(App, MoleculeFilesAreReadOnAWorkerAndListed) {
     Trigger("OpenItem");
     EXPECT_EQ(Work().molecules.Names(), (std::vector<std::string>{"ethanol", "ethane"}));
     EXPECT_TRUE(reporter_.errors.empty());
+}
+
+// A file of many bad records gives one box saying how many, and a window with every
+// message; a file with one bad record just its message.
+TEST_F(App, ManyBadRecordsGiveOneSummaryAndADetailsWindow) {
+    const std::string many = Write("many.smi", "C1CC ring\nXq nonsense\nCCO ethanol\nC(( open\n");
+    const std::string one = Write("one.smi", "CC ethane\nXq nonsense\n");
+    dialogs_.openAnswers = {{many, one}};
+    Trigger("OpenItem");
+    EXPECT_EQ(Work().molecules.Names(), (std::vector<std::string>{"ethanol", "ethane"}));
+    ASSERT_EQ(reporter_.errors.size(), 2u);
+    EXPECT_EQ(reporter_.errors[0].rfind("3 of 4 records could not be read from " + many +
+                                            "; first: Can not read record 1 of " + many,
+                                        0),
+              0u)
+        << reporter_.errors[0];
+    EXPECT_NE(reporter_.errors[0].find("many.smi-unread.txt"), std::string::npos);
+    EXPECT_EQ(reporter_.errors[1].rfind("Can not read record 2 of " + one, 0), 0u) << reporter_.errors[1];
+    ASSERT_EQ(Captions(), std::vector<std::string>{"many.smi-unread.txt"});
+    const std::string details = Main().TextWindows().front()->Text();
+    EXPECT_EQ(std::count(details.begin(), details.end(), '\n'), 2) << details;
+    EXPECT_NE(details.find("record 4 of"), std::string::npos);
 }
 
 } // namespace

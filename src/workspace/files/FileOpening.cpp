@@ -33,13 +33,35 @@ bool IsReadableInput(const std::string& path, bool streamed = false) {
            (streamed || static_cast<std::uintmax_t>(info.st_size) <= kMaxInputFileBytes);
 }
 
-void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read) {
+// The window with every message of a file's bad records: "<file>-unread.txt".
+std::string UnreadRecordsCaption(const std::string& path) {
+    return fs::path(path).filename().string() + "-unread.txt";
+}
+
+// Keeps the messages of one file, to be shown as one.
+class CollectingReporter final : public Reporter {
+public:
+    void Error(const std::string& text) override { texts.push_back(text); }
+    void Inform(const std::string& text) override { texts.push_back(text); }
+    Answer Ask(const std::string&, Question kind) override {
+        return kind == Question::YesNo ? Answer::No : Answer::Cancel;
+    }
+    std::vector<std::string> texts;
+};
+
+void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read,
+                   const ShowDetails& showDetails) {
     // Every file is read before any name is listed, so a cancelled load lists nothing.
     std::vector<std::string> loaded;
-    read(paths, workspace.molecules, [&](TMolecula&& molecule) {
-        if (molecule.SaveToFile(workspace.WorkFilePath(molecule.Name())))
-            loaded.push_back(molecule.Name());
-    });
+    const ShowDetails details =
+        showDetails ? showDetails : [](const std::string&, const std::vector<std::string>&) {};
+    read(
+        paths, workspace.molecules,
+        [&](TMolecula&& molecule) {
+            if (molecule.SaveToFile(workspace.WorkFilePath(molecule.Name())))
+                loaded.push_back(molecule.Name());
+        },
+        details);
     for (auto& name : loaded)
         workspace.molecules.Append(std::move(name));
 }
@@ -67,7 +89,7 @@ void LoadMatrixFiles(Workspace& workspace, const std::vector<std::string>& paths
 } // namespace
 
 void ReadMoleculeFiles(const std::vector<std::string>& paths, MoleculeList listed,
-                       const std::function<void(TMolecula&&)>& onMolecule) {
+                       const std::function<void(TMolecula&&)>& onMolecule, const ShowDetails& onDetails) {
     // Names given here count as taken at once, whatever onMolecule does with them.
     const auto taken = [&listed](std::string_view name) { return listed.IndexOf(name) >= 0; };
     const auto deliver = [&](TMolecula&& molecule) {
@@ -87,7 +109,22 @@ void ReadMoleculeFiles(const std::vector<std::string>& paths, MoleculeList liste
             continue;
         }
         // Each record is a molecule of its own, under a name no other molecule has.
-        ReadMoleculeFile(path, {}, taken, deliver);
+        // Thousands of bad records must not mean thousands of boxes.
+        CollectingReporter messages;
+        MoleculeFileSummary summary;
+        {
+            ReporterScope collect(messages);
+            summary = ReadMoleculeFile(path, {}, taken, deliver);
+        }
+        if (messages.texts.size() <= 1) {
+            for (const std::string& text : messages.texts)
+                CurrentReporter().Error(text);
+            continue;
+        }
+        const std::string caption = UnreadRecordsCaption(path);
+        ShowError(kUnreadRecordsSummary, summary.failed, summary.loaded + summary.failed, path,
+                  messages.texts.front(), caption);
+        onDetails(caption, messages.texts);
     }
 }
 
@@ -104,11 +141,11 @@ FileKind ClassifyFiles(const std::vector<std::string>& paths) {
 }
 
 FileKind LoadFiles(Workspace& workspace, const std::vector<std::string>& paths, LoadOrigin origin,
-                   const MoleculeReading& read) {
+                   const MoleculeReading& read, const ShowDetails& showDetails) {
     const FileKind kind = ClassifyFiles(paths);
     switch (kind) {
     case FileKind::Molecules:
-        LoadMolecules(workspace, paths, read ? read : MoleculeReading(ReadMoleculeFiles));
+        LoadMolecules(workspace, paths, read ? read : MoleculeReading(ReadMoleculeFiles), showDetails);
         break;
     case FileKind::Matrices:
         LoadMatrixFiles(workspace, paths, origin);
@@ -127,19 +164,21 @@ void PrepareOpen(Workspace& workspace) {
     }
 }
 
-FileKind OpenFiles(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read) {
+FileKind OpenFiles(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read,
+                   const ShowDetails& showDetails) {
     // Only files about to load replace what is stored: a cancelled dialog keeps it all.
     if (paths.empty())
         return FileKind::Mixed;
     PrepareOpen(workspace);
     workspace.settings.WorkDir = FolderOfFile(paths.front());
-    const FileKind kind = LoadFiles(workspace, paths, LoadOrigin::Open, read);
+    const FileKind kind = LoadFiles(workspace, paths, LoadOrigin::Open, read, showDetails);
     if (kind == FileKind::Mixed)
         workspace.molecules.Clear();
     return kind;
 }
 
-bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read) {
+bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read,
+               const ShowDetails& showDetails) {
     std::vector<std::string> files;
     for (const auto& path : paths) {
         std::error_code error;
@@ -150,7 +189,7 @@ bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths, cons
     if (files.empty())
         return false;
     workspace.settings.WorkDir = FolderOfFile(files.front());
-    LoadFiles(workspace, files, LoadOrigin::Drop, read);
+    LoadFiles(workspace, files, LoadOrigin::Drop, read, showDetails);
     return true;
 }
 
