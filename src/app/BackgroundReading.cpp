@@ -67,6 +67,12 @@ public:
         });
     }
     bool CancelRequested() override { return state_->cancel; }
+    void Describe(const std::string& what) override {
+        OnWindowThread(state_, [bar = bar_, what] {
+            if (bar)
+                bar->Describe(what);
+        });
+    }
 
 private:
     std::shared_ptr<ReadingState> state_;

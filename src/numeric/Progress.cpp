@@ -52,6 +52,10 @@ void ProgressGuard::Step() {
         throw ComputationCancelled();
 }
 
+void DescribeProgress(const std::string& what) {
+    CurrentProgress().Describe(what);
+}
+
 void ProcessPendingEvents() {
     CurrentProgress().ProcessEvents();
 }

@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <exception>
+#include <string>
 
 namespace grafida {
 
@@ -26,6 +27,9 @@ public:
     virtual void ProcessEvents() {}
     // True once the user asked the running computation to stop.
     virtual bool CancelRequested() { return false; }
+    // What the command is doing now, in words ("Detour matrix of coronene, 12 of 30
+    // molecules"); shown with the bar where there is one.
+    virtual void Describe(const std::string& /*what*/) {}
 };
 
 // The sink of the calling thread (thread scope, else process-wide, else none).
@@ -57,6 +61,9 @@ public:
 private:
     ProgressSink& sink_;
 };
+
+// Tells the current sink what the command is doing now.
+void DescribeProgress(const std::string& what);
 
 // Gives the user interface a chance to run pending events.
 void ProcessPendingEvents();

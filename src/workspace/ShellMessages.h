@@ -7,6 +7,9 @@ namespace grafida {
 
 inline constexpr const char* kUnreadRecordsSummary =
     "%d of %d records could not be read from %s; first: %s\n\nEvery message is in the window %s.";
+// What the progress bar says while a command runs.
+inline constexpr const char* kReadingFile = "Reading %s, %d of %d files";
+inline constexpr const char* kBuildingMatrix = "%s matrix of %s, %d of %d molecules";
 inline constexpr const char* kExitQuestion = "Exit program ?";
 // Asked once at exit, for every window whose text was changed or never saved.
 inline constexpr const char* kUnsavedAtExitQuestion = "Exit program ?\n\nThese windows are not saved:\n%s\n"

@@ -208,5 +208,24 @@ TEST_F(App, ManyBadRecordsGiveOneSummaryAndADetailsWindow) {
     EXPECT_NE(details.find("record 4 of"), std::string::npos);
 }
 
+// Computations inside a command move nothing: the bar does not restart for each,
+// and its text says what the command is doing.
+TEST_F(App, OneBarPerCommandWithWhatItIsDoing) {
+    StatusProgress& progress = Main().Progress();
+    progress.Start(3);
+    progress.Describe("Detour matrix of coronene, 2 of 3 molecules");
+    progress.Step();
+    progress.Start(100); // the detour matrix's own computation
+    for (int i = 0; i < 50; ++i)
+        progress.Step();
+    progress.Done();
+    EXPECT_EQ(progress.Bar().maximum(), 3);
+    EXPECT_EQ(progress.Bar().value(), 1);
+    EXPECT_TRUE(progress.Bar().isVisible() || !Main().isVisible());
+    EXPECT_EQ(progress.Bar().text(), "Detour matrix of coronene, 2 of 3 molecules  33%");
+    progress.Done();
+    EXPECT_FALSE(progress.IsShown());
+}
+
 } // namespace
 } // namespace grafida::app::testing

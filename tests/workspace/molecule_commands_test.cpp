@@ -112,6 +112,38 @@ public:
     bool CancelRequested() override { return true; }
 };
 
+// Remembers what the command said it was doing, and how deep the bars went.
+class DescribedProgress final : public ProgressSink {
+public:
+    void Start(std::int64_t maximum) override {
+        if (depth++ == 0)
+            outerMaximum = maximum;
+    }
+    void Step() override {}
+    void Done() override { --depth; }
+    void Describe(const std::string& what) override { said.push_back(what); }
+    std::vector<std::string> said;
+    std::int64_t outerMaximum = -1;
+    int depth = 0;
+};
+
+// One bar for the run, a step per molecule, and words for what is being built.
+TEST_F(BasicMatricesCommand, TheBarCountsMoleculesAndSaysWhichMatrixOfWhich) {
+    LoadSample("propane");
+    LoadSample("cyclobutane");
+    DescribedProgress progress;
+    {
+        ProgressSinkScope scope(progress);
+        RecordedWindows windows;
+        RunBasicMatrices(workspace, {Ticked({0, 4}), true}, windows);
+    }
+    EXPECT_EQ(progress.outerMaximum, 2);
+    EXPECT_EQ(progress.said, (std::vector<std::string>{"Adjacency matrix of propane, 1 of 2 molecules",
+                                                       "Detour matrix of propane, 1 of 2 molecules",
+                                                       "Adjacency matrix of cyclobutane, 2 of 2 molecules",
+                                                       "Detour matrix of cyclobutane, 2 of 2 molecules"}));
+}
+
 TEST_F(BasicMatricesCommand, ACancelledRunLeavesTheStoreAsItWas) {
     LoadSample("propane");
     Store("kept_AD", {{0}});

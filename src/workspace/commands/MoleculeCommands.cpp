@@ -3,9 +3,11 @@
 #include "molecule/PropertyFile.h"
 #include "molecule/VertexProperties.h"
 #include "numeric/Messages.h"
+#include "numeric/Progress.h"
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
 #include "topology/BasicMatrices.h"
+#include "workspace/ShellMessages.h"
 #include "workspace/commands/CommandSupport.h"
 #include "workspace/stores/PendingMatrices.h"
 #include "workspace/stores/Workspace.h"
@@ -18,6 +20,12 @@ namespace grafida {
 
 namespace {
 
+// Which molecule of the run is being worked on, for the bar's text.
+struct RunPosition {
+    int number = 0; // 1-based
+    int count = 0;
+};
+
 bool Chosen(const std::vector<bool>& flags, int k) {
     return static_cast<size_t>(k) < flags.size() && flags[static_cast<size_t>(k)];
 }
@@ -26,11 +34,13 @@ bool Chosen(const std::vector<bool>& flags, int k) {
 // when the command is to end.
 bool BasicMatricesOfMolecule(const TMolecula& molecule, Workspace& workspace,
                              const BasicMatricesChoices& choices, PendingMatrices& pending,
-                             TextTarget& window, BasicMatricesResult& result) {
+                             TextTarget& window, BasicMatricesResult& result, const RunPosition& progress) {
     const std::string prefix = molecule.Name() + "_";
     for (int k = 0; k < kBasicMatrixCount; ++k) {
         if (!Chosen(choices.matrices, k))
             continue;
+        DescribeProgress(FormatMessage(kBuildingMatrix, BasicMatrixItems()[static_cast<size_t>(k)],
+                                       molecule.Name(), progress.number, progress.count));
         const auto which = static_cast<BasicMatrix>(k);
         // Looked up for each matrix: an earlier one of this run may have been kept.
         const TFLOATARRAY* adjacency = pending.Find(prefix + "AD");
@@ -84,7 +94,12 @@ BasicMatricesResult RunBasicMatrices(Workspace& workspace, const BasicMatricesCh
     PendingMatrices pending(workspace.matrices);
     // A copy: the names must not change under the loop.
     const std::vector<std::string> molecules = workspace.molecules.Names();
+    // One bar for the whole run, a step per molecule; the matrices' own bars only
+    // let the window breathe.
+    ProgressGuard bar(static_cast<std::int64_t>(molecules.size()));
+    int number = 0;
     for (const std::string& name : molecules) {
+        const RunPosition position{++number, static_cast<int>(molecules.size())};
         TextTarget& window = windows.Open(name + ".M");
         TMolecula molecule;
         if (!molecule.LoadFromFile(workspace.WorkFilePath(name))) {
@@ -94,10 +109,11 @@ BasicMatricesResult RunBasicMatrices(Workspace& workspace, const BasicMatricesCh
         }
         // Results are named after the molecule as the store holds it.
         molecule.SetName(name);
-        if (!BasicMatricesOfMolecule(molecule, workspace, choices, pending, window, result)) {
+        if (!BasicMatricesOfMolecule(molecule, workspace, choices, pending, window, result, position)) {
             result.failed = true;
             break;
         }
+        bar.Step();
     }
     result.kept = pending.Commit();
     return result;

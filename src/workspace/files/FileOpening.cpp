@@ -4,8 +4,10 @@
 #include "molecule/MoleculeFiles.h"
 #include "numeric/MatrixText.h"
 #include "numeric/Messages.h"
+#include "numeric/Progress.h"
 #include "numeric/Reporter.h"
 #include "workspace/ShellMessages.h"
+#include "workspace/files/TextDocuments.h"
 
 #include <algorithm>
 #include <cctype>
@@ -96,7 +98,10 @@ void ReadMoleculeFiles(const std::vector<std::string>& paths, MoleculeList liste
         listed.Append(molecule.Name());
         onMolecule(std::move(molecule));
     };
-    for (const auto& path : paths) {
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const std::string& path = paths[i];
+        DescribeProgress(FormatMessage(kReadingFile, FileNameOf(path), static_cast<int>(i + 1),
+                                       static_cast<int>(paths.size())));
         const bool hin = MoleculeFormatOfFile(path) == MoleculeFormat::Hin;
         if (!IsReadableInput(path, !hin)) {
             ShowError(hin ? messages::kCannotReadHin : messages::kCannotReadMoleculeFile, path);
