@@ -519,6 +519,12 @@ void TFMain::OpenItemClick() {
     });
 }
 
+void TFMain::OpenCommandLine(const std::vector<std::string>& paths) {
+    RunCommand([this, &paths] {
+        OpenCommandLineFiles(*workspace_, paths, ReadInBackground(*progress_, readWork_), DetailsWindow());
+    });
+}
+
 ShowDetails TFMain::DetailsWindow() {
     return [this](const std::string& caption, const std::vector<std::string>& lines) {
         TFormMDIChild* window = CreateTextWindow(caption);

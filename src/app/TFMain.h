@@ -73,6 +73,8 @@ public:
     void AboutItemClick();
     // Files named on the command line or dropped: only existing files count.
     void DropFiles(const std::vector<std::string>& paths);
+    // Files named on the command line: as a drop, but a missing one is reported.
+    void OpenCommandLine(const std::vector<std::string>& paths);
     // Tiles the text windows one above the other, each as wide as the frame.
     void TileHorizontally();
     void ArrangeIcons();

@@ -193,9 +193,13 @@ TEST_F(App, DroppedFilesLoadLikeOpenWithoutFoldersOrMessages) {
     EXPECT_EQ(Work().molecules.Name(0), "a");
     EXPECT_EQ(Work().WorkDir(), Path("other"));
     EXPECT_TRUE(reporter_.informations.empty());
-    // The command line goes the same way.
-    Main().DropFiles({Write("b.hin", Chain("b"))});
+    // The command line goes the same way, except that a path naming no file is reported.
+    Main().OpenCommandLine({Write("b.hin", Chain("b")), Path("missing.hin"), Path("gone.M"), Path("work")});
     EXPECT_EQ(Work().molecules.Names(), std::vector<std::string>{"b"});
+    EXPECT_EQ(reporter_.errors,
+              (std::vector<std::string>{"Can not read molecule from HIN file " + Path("missing.hin"),
+                                        "Can't read matrix from " + Path("gone.M") + " file",
+                                        "Can not read molecule file " + Path("work")}));
 }
 
 TEST_F(App, NewNumbersWindowsAndTheCloseButtonFollowsItsRules) {

@@ -198,6 +198,22 @@ bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths, cons
     return true;
 }
 
+bool OpenCommandLineFiles(Workspace& workspace, const std::vector<std::string>& paths,
+                          const MoleculeReading& read, const ShowDetails& showDetails) {
+    for (const auto& path : paths) {
+        std::error_code error;
+        if (fs::is_regular_file(path, error))
+            continue;
+        if (UpperExtension(path) == ".M")
+            ShowError(messages::kCannotReadMatrix, path);
+        else if (MoleculeFormatOfFile(path) == MoleculeFormat::Hin)
+            ShowError(messages::kCannotReadHin, path);
+        else
+            ShowError(messages::kCannotReadMoleculeFile, path);
+    }
+    return DropFiles(workspace, paths, read, showDetails);
+}
+
 std::string FolderOfFile(const std::string& path) {
     std::error_code error;
     fs::path absolute = fs::absolute(path, error);

@@ -70,6 +70,11 @@ FileKind OpenFiles(Workspace& workspace, const std::vector<std::string>& paths,
 bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read = {},
                const ShowDetails& showDetails = {});
 
+// Files named on the program's command line: as a drop, except that a path naming no
+// file gets its reader's message (the user typed it and expects to hear about it).
+bool OpenCommandLineFiles(Workspace& workspace, const std::vector<std::string>& paths,
+                          const MoleculeReading& read = {}, const ShowDetails& showDetails = {});
+
 // The folder of path, without a trailing separator.
 std::string FolderOfFile(const std::string& path);
 
