@@ -9,6 +9,7 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QSortFilterProxyModel>
@@ -98,6 +99,8 @@ TFormIndexTable::TFormIndexTable(TFMain& main, IndexTable table, const std::stri
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     view_->resizeColumnsToContents();
+    // Ctrl+C copies what Edit › Copy copies, not just the current cell.
+    view_->installEventFilter(this);
 
     notes_ = new QLabel(this);
     notes_->setObjectName(QStringLiteral("lbNotes"));
@@ -132,6 +135,15 @@ std::vector<size_t> TFormIndexTable::RowsShown() const {
     for (int row = 0; row < sorted_->rowCount(); ++row)
         rows.push_back(sorted_->index(row, 0).data(kRowRole).toULongLong());
     return rows;
+}
+
+bool TFormIndexTable::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == view_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
 }
 
 bool TFormIndexTable::SaveAs() {

@@ -38,6 +38,9 @@ public:
     // Opens a plot window of the first two numeric columns.
     void OpenPlot();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
     TFMain& main_;
     IndexTable table_;

@@ -314,6 +314,11 @@ TEST_F(IndicesCommand, CopyPutsTheSelectedRowsOrTheWholeTableOnTheClipboard) {
     Trigger("CopyItem");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
               "molecule\ta\tb\r\nm3\t1\t2.75\r\nm1\t3\t1.5\r\n");
+    // Ctrl+C in the table copies the same, header included, not just the current cell.
+    QApplication::clipboard()->clear();
+    QTest::keySequence(&window.View(), QKeySequence::Copy);
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "molecule\ta\tb\r\nm3\t1\t2.75\r\nm1\t3\t1.5\r\n");
 }
 
 TEST_F(IndicesCommand, ThePlotShowsTheChosenIndicesAndSavesAsPngAndSvg) {
