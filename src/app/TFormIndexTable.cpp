@@ -152,7 +152,9 @@ bool TFormIndexTable::SaveAs() {
     const auto chosen = CurrentDialogs().SaveFile(
         this, QStringLiteral("Save file"), proposed,
         QStringLiteral("CSV files (*.csv *.CSV);;Matrices files (*.M *.m)"), QStringLiteral("csv"));
-    return chosen && SaveIndexTable(table_, *chosen);
+    // In the order shown: a matrix file has no names, so another order would
+    // give the rows to the wrong molecules.
+    return chosen && SaveIndexTable(IndexTableInRowOrder(table_, RowsShown()), *chosen);
 }
 
 void TFormIndexTable::CopyToClipboard() {

@@ -293,6 +293,19 @@ TEST_F(IndicesCommand, AMatrixFileLeavesOutMoleculesWithAnEmptyCellAndAFailedWri
     EXPECT_EQ(reporter_.informations,
               Lines{"m2, m4 left out of " + Path("other/hand.m") + ": an index of it could not be computed"});
 
+    // Sorted by b downwards, both files follow the order shown.
+    Tables().front()->View().sortByColumn(2, Qt::DescendingOrder);
+    dialogs_.saveAnswers = {Path("other/sorted.m"), Path("other/sorted.csv")};
+    Trigger("SaveAsItem");
+    EXPECT_EQ(ReadWholeFile(Path("other/sorted.m")).bytes,
+              "$TFLOATARRAY\r\nIndexTable\r\n2 2\r\n1.0000000000 2.7500000000 \r\n"
+              "3.0000000000 1.5000000000 \r\n");
+    Trigger("SaveAsItem");
+    const std::string csv = ReadWholeFile(Path("other/sorted.csv")).bytes;
+    EXPECT_LT(csv.find("m3"), csv.find("m1"));
+    EXPECT_LT(csv.find("m1"), csv.find("m2"));
+    reporter_.informations.clear();
+
     // A folder where the file should go: the user is told, and the folder keeps its file.
     std::filesystem::create_directories(Path("other/taken.csv"));
     Write("other/taken.csv/inside.txt", "old");
