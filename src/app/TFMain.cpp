@@ -62,11 +62,13 @@ struct StoreSnapshot {
     std::vector<std::unique_ptr<TFLOATARRAY>> matrices;
 };
 
-// The filters of the file dialogs match extensions in any letter case.
+// The filters of the file dialogs match extensions in any letter case; the dialog
+// shows each filter's name only, so the name spells its patterns out plainly.
 // Molecule files of other programs come third, so the first two stay as users know them.
-const QString kOpenFilter = QStringLiteral("HyperChem files (*.[Hh][Ii][Nn]);;Matrices files (*.[Mm]);;"
-                                           "Molecule files (*.[Ss][Dd][Ff] *.[Mm][Oo][Ll] *.[Mm][Oo][Ll]2 "
-                                           "*.[Ss][Mm][Ii] *.[Ss][Mm][Ii][Ll][Ee][Ss])");
+const QString kOpenFilter = QStringLiteral(
+    "HyperChem files (*.hin) (*.[Hh][Ii][Nn]);;Matrices files (*.M) (*.[Mm]);;"
+    "Molecule files (*.hin *.sdf *.mol *.mol2 *.smi *.smiles) (*.[Hh][Ii][Nn] *.[Ss][Dd][Ff] *.[Mm][Oo][Ll] "
+    "*.[Mm][Oo][Ll]2 *.[Ss][Mm][Ii] *.[Ss][Mm][Ii][Ll][Ee][Ss]);;All files (*) (*)");
 
 QString Text(const char* text) {
     return QString::fromUtf8(text);

@@ -1,6 +1,8 @@
 // The main window: menus, hints, opening and dropping files, New and Close, shutdown.
 #include "AppFixture.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
@@ -166,6 +168,27 @@ TEST_F(App, OpenCancelledKeepsTheListsAndChosenFilesReplaceThem) {
         EXPECT_EQ(Work().molecules.Names(), expected);
         EXPECT_EQ(Work().matrices.Count(), clear ? 0 : 1) << clear;
     }
+}
+
+// What the user sees of the Open dialog's filters: every name with its patterns,
+// .hin among the molecule files, and all files last; each matches in any letter case.
+TEST_F(App, OpenFiltersShowTheirPatternsAndMatchAnyLetterCase) {
+    Trigger("OpenItem");
+    ASSERT_EQ(dialogs_.openFilters.size(), 1u);
+    QFileDialog dialog(nullptr, QString(), QString::fromStdString(WorkDir()), dialogs_.openFilters.front());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    QStringList shown;
+    for (int i = 0; i < types->count(); ++i)
+        shown << types->itemText(i);
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("HyperChem files (*.hin)"), QStringLiteral("Matrices files (*.M)"),
+                           QStringLiteral("Molecule files (*.hin *.sdf *.mol *.mol2 *.smi *.smiles)"),
+                           QStringLiteral("All files (*)")}));
+    // The patterns behind the names spell every letter case.
+    EXPECT_TRUE(dialog.nameFilters()[2].contains(QStringLiteral("*.[Hh][Ii][Nn]")));
 }
 
 TEST_F(App, OpeningMatrixFilesTellsHowManyWereLoaded) {
