@@ -1,6 +1,7 @@
 #include "app/TFMain.h"
 
 #include "app/CommandHandlers.h"
+#include "app/DialogPlacement.h"
 #include "app/ResultDocument.h"
 #include "app/StatusTools.h"
 #include "app/TFormMDIChild.h"
@@ -102,6 +103,7 @@ TFMain::TFMain(std::unique_ptr<Workspace> workspace, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     setAcceptDrops(true);
     UpdateActions();
+    new DialogPlacement(*this);
 }
 
 TFMain::~TFMain() {
