@@ -9,7 +9,9 @@
 #include <QPointer>
 #include <QTimer>
 #include <atomic>
+#include <deque>
 #include <memory>
+#include <mutex>
 #include <thread>
 
 namespace grafida::app {
@@ -26,17 +28,37 @@ struct ReadingState {
     bool over = false;
     bool finished = false;
     int barsOpen = 0;
+    // What the worker handed over, in its order; the window takes it from the front.
+    std::mutex mutex;
+    std::deque<std::function<void()>> tasks;
 };
 
-// Runs fn on the window's thread, unless the wait is over by then.
+// Runs the tasks waiting, in the order they came, unless the wait is over.
+void RunTasks(const std::shared_ptr<ReadingState>& state) {
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::lock_guard lock(state->mutex);
+            if (state->tasks.empty())
+                return;
+            task = std::move(state->tasks.front());
+            state->tasks.pop_front();
+        }
+        if (!state->over)
+            task();
+    }
+}
+
+// Runs fn on the window's thread after everything handed over before it, unless
+// the wait is over by then. A task may let events run, and with them later tasks:
+// taking them from one queue keeps their order all the same.
 void OnWindowThread(const std::shared_ptr<ReadingState>& state, std::function<void()> fn) {
+    {
+        std::lock_guard lock(state->mutex);
+        state->tasks.push_back(std::move(fn));
+    }
     QMetaObject::invokeMethod(
-        QCoreApplication::instance(),
-        [state, fn = std::move(fn)] {
-            if (!state->over)
-                fn();
-        },
-        Qt::QueuedConnection);
+        QCoreApplication::instance(), [state] { RunTasks(state); }, Qt::QueuedConnection);
 }
 
 // The worker's progress: shown by the window's bar; Cancel read from the shared flag.
