@@ -29,6 +29,7 @@
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -377,6 +378,35 @@ TEST_F(IndicesCommand, APlotLeavesOutMoleculesWithAnEmptyCellAndSaysSo) {
     plot->XIndex().setCurrentIndex(1); // b against b: only m4 lacks it
     EXPECT_EQ(plot->Points().names, (Lines{"m1", "m2", "m3"}));
     EXPECT_EQ(plot->Note().text(), QStringLiteral("Left out, an index could not be computed: m4"));
+}
+
+// Values that cannot be negative get no negative axis, and every name stands next to
+// its own point, nearer to it than to any other, even where points crowd.
+TEST_F(IndicesCommand, PlotAxesStartNearTheDataAndNamesStayByTheirPoints) {
+    IndexTable table;
+    table.columns = {{"molecule", "molecule", ""}, {"W", "Wiener", ""}, {"R", "Randic", ""}};
+    const double wiener[] = {10, 20, 30, 40, 400, 410, 120, 130};
+    const double randic[] = {1.0, 1.3, 1.0, 1.3, 9.0, 9.3, 4.0, 4.3};
+    for (int i = 0; i < 8; ++i)
+        table.rows.push_back({std::string("molecule-") + std::to_string(i), wiener[i], randic[i]});
+    Show(table).OpenPlot();
+    auto* plot = Main().MdiArea().findChild<TFormIndexPlot*>();
+    ASSERT_NE(plot, nullptr);
+    QApplication::processEvents();
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        ASSERT_NE(plot->Axis(orientation), nullptr);
+        EXPECT_GE(plot->Axis(orientation)->min(), 0.0);
+    }
+    const auto placed = plot->LabelsAndAnchors();
+    ASSERT_EQ(placed.size(), 8u);
+    for (size_t k = 0; k < placed.size(); ++k) {
+        const double own = LabelDistance(placed[k].first, placed[k].second);
+        EXPECT_LE(own, 12.0) << k;
+        for (size_t other = 0; other < placed.size(); ++other)
+            if (other != k) {
+                EXPECT_LE(own, LabelDistance(placed[k].first, placed[other].second)) << k << " by " << other;
+            }
+    }
 }
 
 } // namespace
