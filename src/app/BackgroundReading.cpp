@@ -28,13 +28,24 @@ struct ReadingState {
     bool over = false;
     bool finished = false;
     int barsOpen = 0;
+    bool running = false; // RunTasks is at work on the window's thread
     // What the worker handed over, in its order; the window takes it from the front.
     std::mutex mutex;
     std::deque<std::function<void()>> tasks;
 };
 
-// Runs the tasks waiting, in the order they came, unless the wait is over.
+// Runs the tasks waiting, in the order they came, unless the wait is over. A task
+// may let events run (storing a molecule checks for Cancel), and with them this
+// again: the inner call leaves the queue to the outer one, so that no task starts
+// before the one ahead of it has ended.
 void RunTasks(const std::shared_ptr<ReadingState>& state) {
+    if (state->running)
+        return;
+    state->running = true;
+    struct Leave {
+        ReadingState& state;
+        ~Leave() { state.running = false; }
+    } leave{*state};
     for (;;) {
         std::function<void()> task;
         {
@@ -50,8 +61,7 @@ void RunTasks(const std::shared_ptr<ReadingState>& state) {
 }
 
 // Runs fn on the window's thread after everything handed over before it, unless
-// the wait is over by then. A task may let events run, and with them later tasks:
-// taking them from one queue keeps their order all the same.
+// the wait is over by then.
 void OnWindowThread(const std::shared_ptr<ReadingState>& state, std::function<void()> fn) {
     {
         std::lock_guard lock(state->mutex);

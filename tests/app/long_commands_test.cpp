@@ -178,12 +178,18 @@ TEST_F(App, CancelStopsAReadingThatCannotBeInterrupted) {
     EXPECT_TRUE(Work().molecules.Empty());
 }
 
-// A real file read on the worker lists its molecules as before.
-TEST_F(App, MoleculeFilesAreReadOnAWorkerAndListed) {
+// Files read on the worker list their molecules in file order, every time: storing
+// one molecule lets events run, and must not let the next one overtake it.
+TEST_F(App, MoleculeFilesAreReadOnAWorkerAndListedInOrder) {
     dialogs_.openAnswers = {{Write("two.smi", "CCO ethanol\nCC ethane\n")}};
     Trigger("OpenItem");
     EXPECT_EQ(Work().molecules.Names(), (std::vector<std::string>{"ethanol", "ethane"}));
     EXPECT_TRUE(reporter_.errors.empty());
+    for (int run = 0; run < 20; ++run) {
+        OpenSamples({"propane", "benzene", "ethene-water"});
+        ASSERT_EQ(Work().molecules.Names(), (std::vector<std::string>{"propane", "benzene", "ethene-water"}))
+            << "run " << run;
+    }
 }
 
 // A file of many bad records gives one box saying how many, and a window with every
