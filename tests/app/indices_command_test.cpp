@@ -26,6 +26,7 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
@@ -407,6 +408,36 @@ TEST_F(IndicesCommand, PlotAxesStartNearTheDataAndNamesStayByTheirPoints) {
                 EXPECT_LE(own, LabelDistance(placed[k].first, placed[other].second)) << k << " by " << other;
             }
     }
+}
+
+// With forty columns the molecule names stay in sight while the others scroll.
+TEST_F(IndicesCommand, TheMoleculeColumnStaysWhileTheOthersScroll) {
+    IndexTable table;
+    table.columns.push_back({"molecule", "molecule", ""});
+    for (int c = 1; c <= 40; ++c)
+        table.columns.push_back({"i" + std::to_string(c), "Index " + std::to_string(c), ""});
+    for (int r = 0; r < 5; ++r) {
+        std::vector<IndexCell> row = {std::string("m") + std::to_string(r)};
+        for (int c = 1; c <= 40; ++c)
+            row.push_back(r * 1000.5 + c);
+        table.rows.push_back(row);
+    }
+    TFormIndexTable& window = Show(table);
+    window.show();
+    QApplication::processEvents();
+    QTableView& view = window.View();
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_LT(view.columnViewportPosition(0), 0); // the main view scrolled it away
+    QTableView& frozen = window.FrozenColumn();
+    EXPECT_TRUE(frozen.isVisible());
+    EXPECT_EQ(frozen.geometry().left(), view.frameWidth());
+    EXPECT_EQ(frozen.columnViewportPosition(0), 0);
+    EXPECT_EQ(frozen.model()->index(1, 0).data().toString(), QStringLiteral("m1"));
+    // It follows the sort of the table.
+    view.sortByColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(frozen.model()->index(0, 0).data().toString(), QStringLiteral("m4"));
 }
 
 } // namespace
