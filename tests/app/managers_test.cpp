@@ -228,7 +228,8 @@ TEST_F(Managers, EigenvaluesAndCharacteristicPolynomialKeys) {
     QTest::keyClick(&manager.Matrices(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(reporter_.informations, Names{"Eigenvalues for 1 matrices computed"});
     ASSERT_EQ(Main().TextWindows().size(), 1u);
-    EXPECT_EQ(Main().TextWindows()[0]->Text(), "- Eigenvalues are -\n1 1.00\n2 -1.00");
+    EXPECT_EQ(Main().TextWindows()[0]->Text(), "A_AD\n- Eigenvalues are -\n1  1.00\n2 -1.00");
+    EXPECT_EQ(Main().TextWindows()[0]->Caption(), "A_AD_eigenvalues");
     EXPECT_FALSE(manager.isVisible());
 
     TFormMatrMng& again = OpenMatrixManager();

@@ -147,14 +147,25 @@ TEST_F(MatrixManagerTest, TransposeAndInverse) {
     EXPECT_NEAR(inverse->Get(2, 1), 1.5, 1e-12);
 }
 
+// Zero is "0.00", never "-0.00", and the columns line up with negative values,
+// whatever the width setting.
+TEST_F(MatrixManagerTest, EigenvaluesLineUpAndZeroHasNoSign) {
+    workspace.settings.Width = 4;
+    Store("P3", {{0, 1, 0}, {1, 0, 1}, {0, 1, 0}}); // the path: -1.41, 0, 1.41
+    RecordedWindows windows;
+    EXPECT_EQ(PrintMatrixEigenvalues(workspace, {"P3"}, windows), 1);
+    EXPECT_EQ(windows.windows[0]->text.lines,
+              (Lines{"P3", "- Eigenvalues are -", "1  1.41", "2  0.00", "3 -1.41"}));
+}
+
 TEST_F(MatrixManagerTest, EigenvaluesOfSymmetricMatricesOnly) {
     Store("A_AD", {{0, 1}, {1, 0}});
     Store("A_U", {{0, 1}, {0, 0}});
     RecordedWindows windows;
     EXPECT_EQ(PrintMatrixEigenvalues(workspace, {"A_AD", "A_U"}, windows), 1);
     ASSERT_EQ(windows.windows.size(), 1u);
-    EXPECT_EQ(windows.windows[0]->caption, "");
-    EXPECT_EQ(windows.windows[0]->text.lines, (Lines{"- Eigenvalues are -", "1 1.00", "2 -1.00"}));
+    EXPECT_EQ(windows.windows[0]->caption, "A_AD_eigenvalues");
+    EXPECT_EQ(windows.windows[0]->text.lines, (Lines{"A_AD", "- Eigenvalues are -", "1  1.00", "2 -1.00"}));
     EXPECT_EQ(messages.reporter.informations, Lines{"Eigenvalues for 1 matrices computed"});
 }
 

@@ -25,6 +25,16 @@ namespace {
 inline constexpr const char* kEigenvaluesHeader = "- Eigenvalues are -";
 inline constexpr const char* kPolynomialHeader =
     "Coeficients for characteristic polynomial for matrix %s is:";
+// The caption of a matrix's eigenvalue window: the matrix's name and this.
+inline constexpr const char* kEigenvaluesCaptionEnd = "_eigenvalues";
+
+// "-0.00" says a value is negative that rounds to zero: it is printed as "0.00".
+std::string WithoutNegativeZero(std::string text) {
+    if (!text.empty() && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
+
 // A name the copy command never accepts, whatever the list holds.
 inline constexpr const char* kReservedName = "new_name";
 
@@ -224,11 +234,22 @@ int PrintMatrixEigenvalues(const Workspace& workspace, const std::vector<std::st
         const int n = static_cast<int>(copy.Rows());
         if (!Reported([&] { JacobiEigenvalues(copy, values, n); }))
             break;
-        TextTarget& window = windows.Open("");
+        TextTarget& window = windows.Open(name + kEigenvaluesCaptionEnd);
+        window.AddLine(name);
         window.AddLine(kEigenvaluesHeader);
-        for (int i = 1; i <= static_cast<int>(values.Count()); ++i)
-            window.AddLine(std::to_string(i) + " " +
-                           FormatFixed(values.Get(i), settings.Width, settings.Decimals));
+        // Right-aligned to the widest, so that a minus sign does not push its row out.
+        std::vector<std::string> texts;
+        size_t widest = 0;
+        for (int i = 1; i <= static_cast<int>(values.Count()); ++i) {
+            texts.push_back(WithoutNegativeZero(FormatFixed(values.Get(i), 0, settings.Decimals)));
+            widest = std::max({widest, texts.back().size(), static_cast<size_t>(settings.Width)});
+        }
+        const size_t numberWidth = std::to_string(texts.size()).size();
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const std::string number = std::to_string(i + 1);
+            window.AddLine(std::string(numberWidth - number.size(), ' ') + number + " " +
+                           std::string(widest - texts[i].size(), ' ') + texts[i]);
+        }
         ++count;
     }
     ShowInformation(messages::kEigenvaluesComputed, count);
