@@ -14,6 +14,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace grafida::app {
@@ -107,8 +108,8 @@ void MatrixCheckList::dropEvent(QDropEvent* event) {
 }
 
 TFormMatrMng::TFormMatrMng(TFMain& main)
-    : QWidget(&main, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(&main, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       main_(main) {
     setObjectName(QStringLiteral("FormMatrMng"));
     setWindowTitle(QString::fromUtf8(texts::kMatrixManagerCaption));
@@ -153,7 +154,9 @@ TFormMatrMng::TFormMatrMng(TFMain& main)
     connect(BitBtnSave_, &QPushButton::clicked, this, [this] { SaveClick(); });
     connect(BitBtnClose_, &QPushButton::clicked, this, &QWidget::close);
 
-    setFixedSize(360, 300);
+    // Resizable: sixty matrices do not fit the first size.
+    resize(360, 300);
+    setMinimumSize(300, 200);
     move(main.geometry().center() - rect().center());
 }
 
@@ -162,6 +165,8 @@ void TFormMatrMng::Refresh() {
     if (filling_)
         return;
     filling_ = true;
+    // The list is filled anew after every operation: the user's place in it stays.
+    const int scrolled = chbMatrices_->verticalScrollBar()->value();
     chbMatrices_->clear();
     entries_ = MatrixManagerEntries(main_.CurrentWorkspace());
     const std::vector<std::string> entries = entries_;
@@ -173,6 +178,7 @@ void TFormMatrMng::Refresh() {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
     filling_ = false;
+    chbMatrices_->verticalScrollBar()->setValue(scrolled);
     if (entries_.empty())
         EnableButtons(false);
 }
@@ -365,6 +371,8 @@ void TFormMatrMng::SaveClick() {
                 item->setCheckState(Qt::Unchecked);
         }
         filling_ = false;
+        // Nothing is ticked any more: nothing to display, delete or save.
+        chbMatricesClickCheck(nullptr);
     });
 }
 

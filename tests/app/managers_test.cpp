@@ -12,6 +12,7 @@
 #include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
 #include <QTimer>
 #include <algorithm>
@@ -193,6 +194,31 @@ TEST_F(Managers, MessageBoxesComeUpOverTheManagerThatRaisedThem) {
     QTest::keyClick(&manager.Matrices(), Qt::Key_Asterisk, Qt::KeypadModifier);
     ASSERT_EQ(boxes.texts, QStringList{QStringLiteral("2,5 not a number")});
     EXPECT_EQ(boxes.parents.front(), &manager);
+}
+
+// Sixty matrices: the window can grow, keeps its place in the list after an
+// operation, and Save leaves the buttons off once nothing is ticked.
+TEST_F(Managers, ALongListIsResizableAndKeepsItsPlace) {
+    for (int i = 0; i < 60; ++i)
+        Store("m" + std::to_string(i) + "_AD", {{0}});
+    TFormMatrMng& manager = OpenMatrixManager();
+    EXPECT_LT(manager.minimumWidth(), manager.maximumWidth());
+    manager.resize(500, 700);
+    EXPECT_EQ(manager.size(), QSize(500, 700));
+    manager.resize(360, 300);
+    QApplication::processEvents();
+    QScrollBar& bar = *manager.Matrices().verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0);
+    bar.setValue(bar.maximum());
+    Tick(manager.Matrices(), 59);
+    QTest::keyClick(&manager.Matrices(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Work().matrices.Count(), 61);
+    EXPECT_GT(bar.value(), 0);
+
+    Tick(manager.Matrices(), 0);
+    QTest::mouseClick(&manager.SaveButton(), Qt::LeftButton);
+    EXPECT_FALSE(ButtonsEnabled(manager));
+    EXPECT_FALSE(manager.SaveButton().isEnabled());
 }
 
 TEST_F(Managers, DisplayNamesTheWindowAfterTheOneMatrixShown) {
