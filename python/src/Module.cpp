@@ -4,13 +4,13 @@
 // released and Ctrl+C honoured.
 
 #include "Errors.h"
+#include "Messages.h"
 #include "MoleculeIndices.h"
 #include "MoleculeMatrices.h"
 #include "MoleculeSources.h"
 #include "TaskThreads.h"
 #include "molecule/ElementData.h"
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
 
 #include <cmath>
 #include <cstring>
@@ -141,7 +141,7 @@ py::array_t<double> Matrix(const TMolecula& molecule, const std::string& code,
                            const std::optional<std::string>& property, const std::optional<std::string>& m2,
                            const std::optional<std::string>& m3) {
     if (!IsMatrixCode(code))
-        throw py::value_error(FormatMessage(messages::kUnknownMatrixCode, code));
+        throw py::value_error(FormatMessage(python_messages::kUnknownMatrixCode, code));
     if (steps < 0 || steps > 65535)
         throw py::value_error("steps must lie in 0 .. 65535");
     MatrixOptions options{of.value_or(""), static_cast<std::uint16_t>(steps), property.value_or(""),

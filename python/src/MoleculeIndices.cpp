@@ -2,8 +2,6 @@
 
 #include "MoleculeSources.h"
 #include "TaskThreads.h"
-#include "numeric/Error.h"
-#include "numeric/Messages.h"
 
 namespace grafida::python {
 
@@ -48,8 +46,7 @@ IndexBatch CalcIndexBatch(const std::vector<IndexSource>& sources, const IndexRe
             batch.warnings.push_back(label + ": " + message);
         if (outcome.timedOut)
             batch.warnings.push_back(label + ": " +
-                                     FormatMessage(messages::kMoleculeTimedOut, NameOf(sources[i]),
-                                                   FormatC("%g", timeoutSeconds.value_or(0))));
+                                     TimedOutNote(NameOf(sources[i]), timeoutSeconds.value_or(0)));
         if (!outcome.ok) {
             if (!outcome.timedOut && outcome.messages.empty())
                 batch.warnings.push_back(label + ": failed");

@@ -1,10 +1,11 @@
 #include "MoleculeMatrices.h"
 
-#include "numeric/Messages.h"
+#include "Messages.h"
 #include "numeric/Reporter.h"
 #include "topology/BasicMatrices.h"
 #include "topology/CombinatorialMatrix.h"
 #include "topology/LayerMatrix.h"
+#include "topology/Messages.h"
 #include "topology/ShellMatrix.h"
 #include "topology/WalkMatrix.h"
 #include "workspace/commands/LayerCommands.h"
@@ -26,7 +27,7 @@ std::optional<BasicMatrix> BasicOfCode(const std::string& code) {
 std::optional<TFLOATARRAY> Basic(const TMolecula& molecule, const std::string& code) {
     const auto which = BasicOfCode(code);
     if (!which) {
-        ShowError(messages::kUnknownMatrixCode, code);
+        ShowError(python_messages::kUnknownMatrixCode, code);
         return std::nullopt;
     }
     BasicMatrixSelection selection{};
@@ -50,7 +51,7 @@ std::optional<TFLOATVEC> StoredProperty(const TMolecula& molecule, const std::st
                                         const char* user) {
     const TAtomProperty* found = molecule.Properties.FindByName(name);
     if (!found) {
-        ShowError(messages::kNeeds, user, name);
+        ShowError(topology_messages::kNeeds, user, name);
         return std::nullopt;
     }
     return TFLOATVEC(name, found->Values);

@@ -2,7 +2,6 @@
 
 #include "Errors.h"
 #include "TaskThreads.h"
-#include "numeric/Messages.h"
 #include "numeric/Reporter.h"
 
 #include <iterator>

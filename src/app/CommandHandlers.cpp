@@ -1,15 +1,14 @@
 #include "app/CommandHandlers.h"
 
-#include "app/TFGetIng.h"
+#include "app/DialogChoices.h"
+#include "app/IndexTableWindow.h"
+#include "app/Messages.h"
 #include "app/TFMain.h"
 #include "app/TFormBaseMatrices.h"
-#include "app/TFormIndexTable.h"
 #include "app/TFormMDIChild.h"
-#include "dlgpack/DlgPack.h"
 #include "numeric/Progress.h"
 #include "workspace/IndexTable.h"
 #include "workspace/IndexTableFiles.h"
-#include "workspace/commands/CommandTexts.h"
 #include "workspace/commands/EigenvaluesCommand.h"
 #include "workspace/commands/LayerCommands.h"
 #include "workspace/commands/MatrixOperationCommands.h"
@@ -24,29 +23,8 @@ namespace grafida::app {
 
 namespace {
 
-QStringList ToQt(const std::vector<std::string>& texts) {
-    QStringList list;
-    for (const std::string& text : texts)
-        list.append(QString::fromStdString(text));
-    return list;
-}
-
-std::vector<std::string> ToStd(const QStringList& list) {
-    std::vector<std::string> texts;
-    for (const QString& text : list)
-        texts.push_back(text.toStdString());
-    return texts;
-}
-
-std::vector<bool> ToBools(const QBitArray& bits) {
-    std::vector<bool> flags;
-    for (qsizetype k = 0; k < bits.size(); ++k)
-        flags.push_back(bits.testBit(k));
-    return flags;
-}
-
-QStringList SquareMatrices(TFMain& main) {
-    return ToQt(main.CurrentWorkspace().matrices.SquareMatrixNames());
+Names SquareMatrices(TFMain& main) {
+    return main.CurrentWorkspace().matrices.SquareMatrixNames();
 }
 
 // A one-window command prints into this first; its window opens once it is done,
@@ -96,27 +74,21 @@ private:
 void RunOneMatrixDialogCommand(TFMain& main, const char* caption, const char* keepCaption,
                                CommandResult (*command)(Workspace&, const OneMatrixChoices&, TextTarget&)) {
     main.RunCommand([&] {
-        QStringList names = SquareMatrices(main);
-        bool keep = false;
-        if (!FGetSMatrDlg(&main, caption, keepCaption, &names, &keep) || names.isEmpty())
+        const auto choices = AskOneMatrix(&main, caption, keepCaption, SquareMatrices(main));
+        if (!choices)
             return;
         StringListTarget text;
-        const CommandResult result =
-            command(main.CurrentWorkspace(), OneMatrixChoices{names.front().toStdString(), keep}, text);
-        ShowResult(main, result, text);
+        ShowResult(main, command(main.CurrentWorkspace(), *choices, text), text);
     });
 }
 
 void RunTwoMatrixDialogCommand(TFMain& main, const char* caption, TwoMatrixOperation operation) {
     main.RunCommand([&] {
-        QStringList names = SquareMatrices(main);
-        bool keep = false;
-        if (!FGetDMatrDlg(&main, caption, texts::kKeepMatrix, &names, &keep))
+        const auto choices = AskTwoMatrices(&main, caption, app_messages::kKeepMatrix, SquareMatrices(main));
+        if (!choices)
             return;
         StringListTarget text;
-        const CommandResult result = RunTwoMatrixOperation(main.CurrentWorkspace(), operation,
-                                                           TwoMatrixChoices{ToStd(names), keep}, text);
-        ShowResult(main, result, text);
+        ShowResult(main, RunTwoMatrixOperation(main.CurrentWorkspace(), operation, *choices, text), text);
     });
 }
 
@@ -140,129 +112,107 @@ void BasematricesItemClick(TFMain& main) {
 
 void PropertiesItemClick(TFMain& main) {
     main.RunCommand([&] {
-        QBitArray flags;
-        if (!FGetProperties(&main, &flags) || flags.size() < 3)
-            return;
-        RunProperties(main.CurrentWorkspace(),
-                      PropertiesChoices{flags.testBit(0), flags.testBit(1), flags.testBit(2)});
+        if (const auto choices = AskProperties(&main))
+            RunProperties(main.CurrentWorkspace(), *choices);
     });
 }
 
 void IndicesItemClick(TFMain& main) {
     main.RunCommand([&] {
         Workspace& workspace = main.CurrentWorkspace();
-        QBitArray flags(kIndexFlagCount);
-        std::vector<int> numbers;
-        std::vector<std::string> lines;
-        if (workspace.molecules.Count() == 0 || !GetIndices(workspace, &main, flags, numbers, lines))
+        if (workspace.molecules.Count() == 0)
             return;
-        IndexTable table = CalcIndexTable(workspace, IndexRequestFromFlags(ToBools(flags), numbers, lines));
-        const auto open = main.MdiArea().findChildren<TFormIndexTable*>().size();
+        const auto choices = AskIndices(workspace, &main);
+        if (!choices)
+            return;
+        IndexTable table = CalcIndexTable(workspace, IndexRequestFromChoices(*choices));
+        const auto open = main.MdiArea().findChildren<IndexTableWindow*>().size();
         main.AddDocument(
-            new TFormIndexTable(main, std::move(table), IndexTableCaption(static_cast<int>(open))));
+            new IndexTableWindow(main, std::move(table), IndexTableCaption(static_cast<int>(open))));
     });
 }
 
 void WMatrixItemClick(TFMain& main) {
     main.RunCommand([&] {
         Workspace& workspace = main.CurrentWorkspace();
-        QStringList names = SquareMatrices(main);
-        QStringList properties = ToQt(WMatrixPropertyLines(workspace));
-        bool keep = false;
-        std::uint16_t steps = 0;
-        if (!FGetMatrWPrDlg(&main, texts::kWMatrixCaption, nullptr, nullptr, nullptr, &names, &properties,
-                            &keep, &steps) ||
-            names.isEmpty())
+        const auto choices = AskWMatrix(&main, app_messages::kWMatrixCaption, SquareMatrices(main),
+                                        WMatrixPropertyLines(workspace));
+        if (!choices)
             return;
         StringListTarget text;
-        const CommandResult result = RunWMatrix(
-            workspace, WMatrixChoices{names.front().toStdString(), ToStd(properties), steps, keep}, text);
-        ShowResult(main, result, text);
+        ShowResult(main, RunWMatrix(workspace, *choices, text), text);
     });
 }
 
 void WalkOperatorItemClick(TFMain& main) {
     main.RunCommand([&] {
-        QStringList names = SquareMatrices(main);
-        bool keep = false;
-        if (!FGetDualLstDlg(&main, texts::kWalkOperatorCaption, texts::kSourceMatrixLabel,
-                            texts::kSelectedMatrixLabel, nullptr, &names, &keep,
-                            texts::kWalkOperatorMatrixCount))
+        const auto choices = AskWalkOperator(
+            &main, app_messages::kWalkOperatorCaption, app_messages::kSourceMatrixLabel,
+            app_messages::kSelectedMatrixLabel, kWalkOperatorMatrixCount, SquareMatrices(main));
+        if (!choices)
             return;
         StringListTarget text;
-        const CommandResult result =
-            RunWalkOperator(main.CurrentWorkspace(), WalkOperatorChoices{ToStd(names), keep}, text);
-        ShowResult(main, result, text);
+        ShowResult(main, RunWalkOperator(main.CurrentWorkspace(), *choices, text), text);
     });
 }
 
 void LayerMatrixItemClick(TFMain& main) {
     main.RunCommand([&] {
         Workspace& workspace = main.CurrentWorkspace();
-        QStringList names = SquareMatrices(main);
-        QStringList properties = ToQt(LayerPropertyLines(workspace));
-        QBitArray options(4);
-        if (!FGetLMatrDlg(&main, texts::kLayerMatrixCaption, &names, &properties, &options) ||
-            names.isEmpty())
+        const auto choices = AskLayerMatrix(&main, app_messages::kLayerMatrixCaption, SquareMatrices(main),
+                                            LayerPropertyLines(workspace));
+        if (!choices)
             return;
         StringListTarget text;
-        const CommandResult result = RunLayerMatrix(
-            workspace, LayerMatrixChoices{names.front().toStdString(), ToStd(properties), ToBools(options)},
-            text);
-        ShowResult(main, result, text);
+        ShowResult(main, RunLayerMatrix(workspace, *choices, text), text);
     });
 }
 
 void ShellMatrixItemClick(TFMain& main) {
     main.RunCommand([&] {
-        QStringList names = SquareMatrices(main);
-        QBitArray options(4);
-        if (!FGetShMatrDlg(&main, texts::kShellMatrixCaption, &names, &options) || names.isEmpty())
+        const auto choices = AskShellMatrix(&main, app_messages::kShellMatrixCaption, SquareMatrices(main));
+        if (!choices)
             return;
         StringListTarget text;
-        const CommandResult result = RunShellMatrix(
-            main.CurrentWorkspace(), ShellMatrixChoices{names.front().toStdString(), ToBools(options)}, text);
-        ShowResult(main, result, text);
+        ShowResult(main, RunShellMatrix(main.CurrentWorkspace(), *choices, text), text);
     });
 }
 
 void CombinatorialItemClick(TFMain& main) {
-    RunOneMatrixDialogCommand(main, texts::kCombinatorialCaption, texts::kKeepMatrix,
+    RunOneMatrixDialogCommand(main, app_messages::kCombinatorialCaption, app_messages::kKeepMatrix,
                               &RunCombinatorialMatrix);
 }
 
 void EigenItemClick(TFMain& main) {
     main.RunCommand([&] {
-        QStringList names = SquareMatrices(main);
-        bool keep = false;
-        if (!FGetSMatrDlg(&main, texts::kEigenvaluesCaption, texts::kKeepEigenvectors, &names, &keep) ||
-            names.isEmpty())
+        const auto choices = AskEigenvalues(&main, app_messages::kEigenvaluesCaption,
+                                            app_messages::kKeepEigenvectors, SquareMatrices(main));
+        if (!choices)
             return;
         StringListTarget text;
-        const CommandResult result = RunEigenvalues(
-            main.CurrentWorkspace(), EigenvaluesChoices{names.front().toStdString(), keep}, text);
-        ShowResult(main, result, text);
+        ShowResult(main, RunEigenvalues(main.CurrentWorkspace(), *choices, text), text);
     });
 }
 
 void MatrixSumItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kSumCaption, TwoMatrixOperation::Sum);
+    RunTwoMatrixDialogCommand(main, app_messages::kSumCaption, TwoMatrixOperation::Sum);
 }
 
 void MatrixDifferenceItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kDifferenceCaption, TwoMatrixOperation::Difference);
+    RunTwoMatrixDialogCommand(main, app_messages::kDifferenceCaption, TwoMatrixOperation::Difference);
 }
 
 void CramerProductItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kCramerCaption, TwoMatrixOperation::CramerProduct);
+    RunTwoMatrixDialogCommand(main, app_messages::kCramerCaption, TwoMatrixOperation::CramerProduct);
 }
 
 void HadamardProductItemClick(TFMain& main) {
-    RunTwoMatrixDialogCommand(main, texts::kHadamardCaption, TwoMatrixOperation::HadamardProduct);
+    RunTwoMatrixDialogCommand(main, app_messages::kHadamardCaption, TwoMatrixOperation::HadamardProduct);
 }
 
 void ReciprocalItemClick(TFMain& main) {
-    RunOneMatrixDialogCommand(main, texts::kReciprocalCaption, texts::kKeepMatrix, &RunReciprocal);
+    RunOneMatrixDialogCommand(main, app_messages::kReciprocalCaption, app_messages::kKeepMatrix,
+                              &RunReciprocal);
 }
 
 } // namespace grafida::app

@@ -1,7 +1,6 @@
 #include "app/TFGetIng.h"
 
 #include "app/TFWalkOpt.h"
-#include "workspace/IndexTable.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -16,34 +15,51 @@ namespace grafida::app {
 
 namespace {
 
+struct OfferedItem {
+    const char* text;
+    OfferedIndex index;
+};
+
 struct IndexGroup {
     const char* name;
-    int firstFlag;
-    std::vector<const char*> indices;
+    std::vector<OfferedItem> items;
 };
 
 // The groups and their indices, as the user has always seen them spelled.
 const std::array<IndexGroup, 6>& IndexGroups() {
+    using OI = OfferedIndex;
     static const std::array<IndexGroup, 6> groups = {{
-        {"Conectivity indices", 0, {"Randic", "Razinger -- Elongation = ", "DSI"}},
+        {"Conectivity indices",
+         {{"Randic", OI::Randic}, {"Razinger -- Elongation = ", OI::Razinger}, {"DSI", OI::Dsi}}},
         {"Distance based indices",
-         3,
-         {"1/2Sum Distance", "1/2Sum Combinatorial distance", "1/2Sum Detour", "1/2Sum Combinatorial detour",
-          "1/2Sum Distance 3D"}},
+         {{"1/2Sum Distance", OI::HalfSumDistance},
+          {"1/2Sum Combinatorial distance", OI::HalfSumCombinatorialDistance},
+          {"1/2Sum Detour", OI::HalfSumDetour},
+          {"1/2Sum Combinatorial detour", OI::HalfSumCombinatorialDetour},
+          {"1/2Sum Distance 3D", OI::HalfSumDistance3D}}},
         {"Cluj indices",
-         8,
-         {"IP Cluj Distance", "IE Cluj Distance", "IP Cluj Fragmental Distance",
-          "IE Cluj Fragmental Distance", "IP Szeged Distance", "IP for Extended matrices",
-          "IE for Extended matrices", "LOVI"}},
-        {"Polynomial based indices", 16, {"Polynomial coificients", "Max eigen value", "Min eigen value"}},
-        {"Layer matrix indices", 19, {"X index", "C index", "Polinomial coificients"}},
-        {"Walk type indices", 22, {"W matrix diagonal elements", "Walk operator"}},
+         {{"IP Cluj Distance", OI::IpClujDistance},
+          {"IE Cluj Distance", OI::IeClujDistance},
+          {"IP Cluj Fragmental Distance", OI::IpClujFragmentalDistance},
+          {"IE Cluj Fragmental Distance", OI::IeClujFragmentalDistance},
+          {"IP Szeged Distance", OI::IpSzegedDistance},
+          {"IP for Extended matrices", OI::IpExtended},
+          {"IE for Extended matrices", OI::IeExtended},
+          {"LOVI", OI::Lovi}}},
+        {"Polynomial based indices",
+         {{"Polynomial coificients", OI::PolynomialCoefficients},
+          {"Max eigen value", OI::EigenvalueMax},
+          {"Min eigen value", OI::EigenvalueMin}}},
+        {"Layer matrix indices",
+         {{"X index", OI::LayerXIndex},
+          {"C index", OI::LayerCIndex},
+          {"Polinomial coificients", OI::LayerPolynomialCoefficients}}},
+        {"Walk type indices",
+         {{"W matrix diagonal elements", OI::WalkDiagonals}, {"Walk operator", OI::WalkOperator}}},
     }};
     return groups;
 }
 
-inline constexpr int kElongationFlag = 1;
-inline constexpr int kWalkOperatorFlag = 23;
 inline constexpr int kConnectivityGroup = 0;
 inline constexpr int kWalkGroup = 5;
 
@@ -134,11 +150,10 @@ void TFGetIng::lbGrpIndClick() {
     shownGroup_ = selected.isEmpty() ? -1 : lbGrpInd_->row(selected.front());
     if (shownGroup_ >= 0) {
         groupOnShow = shownGroup_;
-        const IndexGroup& group = IndexGroups()[static_cast<size_t>(shownGroup_)];
-        for (size_t k = 0; k < group.indices.size(); ++k) {
-            const int flag = group.firstFlag + static_cast<int>(k);
-            auto* item = new QListWidgetItem(QString::fromUtf8(group.indices[k]), cbLocInd_);
-            const std::string unavailable = IndexUnavailableReason(flag);
+        for (const OfferedItem& offered : IndexGroups()[static_cast<size_t>(shownGroup_)].items) {
+            const int flag = IndexFlag(offered.index);
+            auto* item = new QListWidgetItem(QString::fromUtf8(offered.text), cbLocInd_);
+            const std::string unavailable = IndexUnavailableReason(offered.index);
             if (unavailable.empty()) {
                 item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
             } else {
@@ -158,17 +173,18 @@ void TFGetIng::lbGrpIndClick() {
 
 void TFGetIng::cbLocIndClickCheck() {
     if (shownGroup_ >= 0) {
-        const int first = IndexGroups()[static_cast<size_t>(shownGroup_)].firstFlag;
+        const auto& items = IndexGroups()[static_cast<size_t>(shownGroup_)].items;
         for (int k = 0; k < cbLocInd_->count(); ++k)
-            flags_.setBit(first + k, cbLocInd_->item(k)->checkState() == Qt::Checked &&
-                                         cbLocInd_->item(k)->flags().testFlag(Qt::ItemIsEnabled));
+            flags_.setBit(IndexFlag(items[static_cast<size_t>(k)].index),
+                          cbLocInd_->item(k)->checkState() == Qt::Checked &&
+                              cbLocInd_->item(k)->flags().testFlag(Qt::ItemIsEnabled));
     }
     UpdateControls();
 }
 
 void TFGetIng::UpdateControls() {
-    btWalkDet_->setEnabled(flags_.testBit(kWalkOperatorFlag));
-    spElong_->setEnabled(flags_.testBit(kElongationFlag));
+    btWalkDet_->setEnabled(flags_.testBit(IndexFlag(OfferedIndex::WalkOperator)));
+    spElong_->setEnabled(flags_.testBit(IndexFlag(OfferedIndex::Razinger)));
     BitBtnOK_->setEnabled(flags_.count(true) > 0);
 }
 

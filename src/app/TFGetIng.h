@@ -2,6 +2,7 @@
 // "Select indices": topological indices picked from six groups, an elongation value and,
 // for the walk-type indices, blocks of walk options.
 
+#include "workspace/IndexTable.h"
 #include "workspace/stores/Workspace.h"
 
 #include <QBitArray>
@@ -16,8 +17,13 @@ class QSpinBox;
 
 namespace grafida::app {
 
-// The index flags the dialog returns (0..23).
-inline constexpr int kIndexFlagCount = 24;
+// The index flags the dialog returns (0..23), one per offered index.
+inline constexpr int kIndexFlagCount = kOfferedIndexCount;
+
+// The flag of an offered index: its place in the dialog's order.
+constexpr int IndexFlag(OfferedIndex index) {
+    return static_cast<int>(index);
+}
 
 class TFGetIng final : public QDialog {
     Q_OBJECT

@@ -2,16 +2,16 @@
 
 #include "app/CommandHandlers.h"
 #include "app/DialogPlacement.h"
+#include "app/MainActions.h"
+#include "app/Messages.h"
 #include "app/ResultDocument.h"
 #include "app/StatusTools.h"
 #include "app/TFormMDIChild.h"
-#include "app/TFormMatrMng.h"
-#include "app/TFormMolMng.h"
 #include "app/TFormPreferences.h"
 #include "app/UserDialogs.h"
 #include "dlgpack/DlgPack.h"
 #include "numeric/Reporter.h"
-#include "workspace/ShellMessages.h"
+#include "topology/Messages.h"
 #include "workspace/files/FileOpening.h"
 #include "workspace/files/TextDocuments.h"
 
@@ -84,7 +84,6 @@ TFMain::TFMain(std::unique_ptr<Workspace> workspace, QWidget* parent)
     // Numbers go through the core's own formatting with "."; Qt's widgets follow suit.
     QLocale::setDefault(QLocale::c());
     workspace_->Start();
-    workspaceScope_ = std::make_unique<CurrentWorkspaceScope>(*workspace_);
 
     mdiArea_ = new QMdiArea(this);
     mdiArea_->setObjectName(QStringLiteral("MdiArea"));
@@ -115,151 +114,22 @@ TFMain::~TFMain() {
         QApplication::instance()->removeEventFilter(this);
 }
 
-QAction* TFMain::MakeAction(const char* name, const char* text, const char* hint,
-                            const QKeySequence& shortcut) {
-    auto* action = new QAction(Text(text), this);
-    action->setObjectName(QString::fromLatin1(name));
-    // "short|long": the long hint goes to the status bar, the short one to the tooltip.
-    const QString full = Text(hint);
-    const qsizetype bar = full.indexOf(QLatin1Char('|'));
-    action->setToolTip(bar < 0 ? full : full.left(bar));
-    action->setStatusTip(bar < 0 ? full : full.mid(bar + 1));
-    if (!shortcut.isEmpty())
-        action->setShortcut(shortcut);
-    return action;
-}
-
 void TFMain::CreateActions() {
-    const auto command = [this](QAction* action, auto handler) {
-        connect(action, &QAction::triggered, this, handler);
-        commandActions_.push_back(action);
-        return action;
-    };
-
-    // The main window's File menu.
-    command(MakeAction("NewItem", "&New", "Create a new matrices file", QKeySequence(Qt::CTRL | Qt::Key_N)),
-            [this] { NewItemClick(); });
-    command(MakeAction("OpenItem", "&Open", "Open a file or files", QKeySequence(Qt::CTRL | Qt::Key_O)),
-            [this] { OpenItemClick(); });
-    command(MakeAction("PreferencesItem", "&Preferences ...", "Modify general options",
-                       QKeySequence(Qt::CTRL | Qt::Key_P)),
-            [this] { PreferencesItemClick(); });
-    command(MakeAction("ExitItem", "E&xit", "Exit program", QKeySequence(Qt::Key_F10)), [this] { close(); });
-
-    // Calculate and Operation: each handler asks its dialog and runs the workspace's command.
-    command(MakeAction("BasematricesItem", "&Basic matrices ...", "Calculate base matrices"),
-            [this] { BasematricesItemClick(*this); });
-    command(MakeAction("PropertiesItem", "P&roperties ...", "Calculate some properties"),
-            [this] { PropertiesItemClick(*this); });
-    command(MakeAction("IndicesItem", "Indices ...", "Calculate topological indices"),
-            [this] { IndicesItemClick(*this); });
-    command(MakeAction("MatrixListItem", "&Matrix list ...",
-                       "View matrices stored in memory and perform various operations on them"),
-            [this] { ShowManager(new TFormMatrMng(*this)); });
-    command(MakeAction("MoleculeListItem", "M&olecule list ...", "View molecules stored in memory"),
-            [this] { ShowManager(new TFormMolMng(*this)); });
-    command(MakeAction("MatrixSumItem", "Matrix &sum", "Calculate matrix sum"),
-            [this] { MatrixSumItemClick(*this); });
-    command(MakeAction("MatrixDifferenceItem", "Matrix &difference", "Calculate matrix difference"),
-            [this] { MatrixDifferenceItemClick(*this); });
-    command(MakeAction("ReciprocalItem", "&Reciprocal", "Calculate matrix reciprocal"),
-            [this] { ReciprocalItemClick(*this); });
-    command(MakeAction("CramerProductItem", "&Cramer product", "Calculate Cramer product"),
-            [this] { CramerProductItemClick(*this); });
-    command(MakeAction("HadamardProductItem", "&Hadamard product", "Calculate Hadamard product"),
-            [this] { HadamardProductItemClick(*this); });
-    command(MakeAction("EigenItem", "&Eigen values and vectors", "Calculate eigen values and vectors"),
-            [this] { EigenItemClick(*this); });
-    command(MakeAction("CombinatorialItem", "Com&binatorial matrix", "Calculate combinatorial matrix"),
-            [this] { CombinatorialItemClick(*this); });
-    command(MakeAction("WMatrixItem", "&W matrix", "Calculate W matrix"),
-            [this] { WMatrixItemClick(*this); });
-    command(MakeAction("WalkOperatorItem", "Wal&k operator", "Calculate matrix based on Walk operator"),
-            [this] { WalkOperatorItemClick(*this); });
-    command(MakeAction("LayerMatrixItem", "La&yer matrix", "Calculate layer matrix"),
-            [this] { LayerMatrixItemClick(*this); });
-    command(MakeAction("ShellMatrixItem", "S&hell matrix", "Calculate shell matrix"),
-            [this] { ShellMatrixItemClick(*this); });
-
-    // Window and Help.
-    connect(MakeAction("CascadeItem", "&Cascade", "Cascade"), &QAction::triggered, mdiArea_,
-            &QMdiArea::cascadeSubWindows);
-    connect(MakeAction("TileItem", "&Tile", "Tile horizontally"), &QAction::triggered, this,
-            [this] { TileHorizontally(); });
-    connect(MakeAction("ArrangeIconsItem", "&Arrange Icons", "Arrange Icons"), &QAction::triggered, this,
-            [this] { ArrangeIcons(); });
-    command(
-        MakeAction("AboutItem", "&About ...", "Displays program information, version number, and copyright"),
-        [this] { AboutItemClick(); });
-
-    // The text windows' File menu; Open, Preferences and Exit are the main window's own.
-    command(
-        MakeAction("ChildNewItem", "&New", "Create new matrices file", QKeySequence(Qt::CTRL | Qt::Key_N)),
-        [this] { NewItemClick(); });
-    command(MakeAction("SaveItem", "&Save", "Save current file", QKeySequence(Qt::CTRL | Qt::Key_S)), [this] {
-        if (auto* window = ActiveTextWindow())
-            window->SaveText();
-        else if (auto* document = ActiveDocument())
-            document->SaveAs();
-    });
-    command(MakeAction("SaveAsItem", "Save &as ...", "Save current file with different name",
-                       QKeySequence(Qt::CTRL | Qt::Key_A)),
-            [this] {
-                if (auto* window = ActiveTextWindow())
-                    window->SaveTextAs();
-                else if (auto* document = ActiveDocument())
-                    document->SaveAs();
-            });
-    command(MakeAction("CloseItem", "&Close", "Close current file", QKeySequence(Qt::CTRL | Qt::Key_F4)),
-            [this] { CloseItemClick(); });
-    command(MakeAction("CloseAllItem", "Clo&se all ...", "Close all open files"),
-            [this] { CloseAllItemClick(); });
-
-    // The text windows' Edit menu.
-    const auto onMemo = [this](void (QPlainTextEdit::*edit)()) {
-        return [this, edit] {
-            if (auto* window = ActiveTextWindow())
-                (window->Memo().*edit)();
-        };
-    };
-    connect(MakeAction("CutItem", "Cu&t", "Cut|Cuts the selection and puts it on the Clipboard"),
-            &QAction::triggered, this, onMemo(&QPlainTextEdit::cut));
-    // A table or a plot copies what it shows.
-    connect(MakeAction("CopyItem", "&Copy", "Copy|Copies the selection and puts it on the Clipboard"),
-            &QAction::triggered, this, [this, copy = onMemo(&QPlainTextEdit::copy)] {
-                if (auto* document = ActiveDocument())
-                    document->CopyToClipboard();
-                else
-                    copy();
-            });
-    connect(MakeAction("PasteItem", "&Paste", "Paste|Inserts Clipboard contents"), &QAction::triggered, this,
-            onMemo(&QPlainTextEdit::paste));
-    connect(MakeAction("SelectAllItem", "Sellect &all", "Sellect all contents"), &QAction::triggered, this,
-            [this, selectAll = onMemo(&QPlainTextEdit::selectAll)] {
-                if (auto* document = ActiveDocument())
-                    document->SelectAll();
-                else
-                    selectAll();
-            });
-    connect(MakeAction("FontsItem", "&Fonts ...", "Select font size type ..."), &QAction::triggered, this,
-            [this] {
-                if (auto* window = ActiveTextWindow())
-                    window->ChooseFont();
-            });
-    command(MakeAction("LoadMatricesItem", "Load matrices to l&ist",
-                       "Load current content of the window to matrices list in memory"),
-            [this] {
-                if (auto* window = ActiveTextWindow())
-                    RunCommand([window] { window->LoadMatricesToList(); });
-            });
-
-    // The toolbar's buttons.
-    command(MakeAction("SpeedButtonNew", "New", "Create a new matrices file"), [this] { NewItemClick(); });
-    command(MakeAction("SpeedButtonOpen", "Open", "Open a file or files"), [this] { OpenItemClick(); });
-    command(MakeAction("SpeedButtonClose", "Close", "Close current file"), [this] { CloseItemClick(); });
-    Action("SpeedButtonNew")->setIcon(style()->standardIcon(QStyle::SP_FileIcon));
-    Action("SpeedButtonOpen")->setIcon(style()->standardIcon(QStyle::SP_DialogOpenButton));
-    Action("SpeedButtonClose")->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    for (const MainAction& made : MainActions()) {
+        auto* action = new QAction(Text(made.text), this);
+        action->setObjectName(QString::fromLatin1(made.name));
+        const QString hint = Text(made.hint);
+        const qsizetype bar = hint.indexOf(QLatin1Char('|'));
+        action->setToolTip(bar < 0 ? hint : hint.left(bar));
+        action->setStatusTip(bar < 0 ? hint : hint.mid(bar + 1));
+        if (made.shortcut.toCombined() != 0)
+            action->setShortcut(QKeySequence(made.shortcut));
+        if (made.icon)
+            action->setIcon(style()->standardIcon(*made.icon));
+        connect(action, &QAction::triggered, this, [this, handler = made.handler] { handler(*this); });
+        if (made.whileBusy == WhileBusy::Disabled)
+            commandActions_.push_back(action);
+    }
 }
 
 QAction* TFMain::Action(const QString& name) const {
@@ -472,9 +342,9 @@ bool TFMain::RunCommand(const std::function<void()>& command) {
         command();
         completed = true;
     } catch (const ComputationCancelled&) {
-        ShowHint(Text(kComputationCancelled));
+        ShowHint(Text(app_messages::kComputationCancelled));
     } catch (const std::bad_alloc&) {
-        ShowError(kNoMemory);
+        ShowError(topology_messages::kNotEnoughMemory);
     } catch (const std::exception& error) {
         ShowError("%s", std::string(error.what()));
     }
@@ -495,13 +365,6 @@ bool TFMain::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QMainWindow::eventFilter(watched, event);
-}
-
-void TFMain::ShowManager(QWidget* manager) {
-    // Each command makes a new manager; a closed one is only hidden, and all go with
-    // this window.
-    manager->show();
-    manager->activateWindow();
 }
 
 void TFMain::NewItemClick() {
@@ -653,7 +516,7 @@ bool TFMain::Shutdown() {
             captions.push_back(window->Caption());
         }
     if (unsaved.empty()) {
-        if (CurrentReporter().Ask(kExitQuestion, Question::YesNo) != Answer::Yes)
+        if (CurrentReporter().Ask(app_messages::kExitQuestion, Question::YesNo) != Answer::Yes)
             return false;
     } else {
         switch (CurrentReporter().Ask(UnsavedAtExitQuestion(captions), Question::YesNoCancel)) {

@@ -95,9 +95,6 @@ private:
     void CreateMenus();
     void CreateToolBar();
     void CreateStatusBar();
-    QAction* MakeAction(const char* name, const char* text, const char* hint,
-                        const QKeySequence& shortcut = {});
-    void ShowManager(QWidget* manager);
     void UpdateWindowMenu();
     void ShowHint(const QString& hint);
     void TickClock();
@@ -106,7 +103,6 @@ private:
     ShowDetails DetailsWindow();
 
     std::unique_ptr<Workspace> workspace_;
-    std::unique_ptr<CurrentWorkspaceScope> workspaceScope_;
     QMdiArea* mdiArea_ = nullptr;
     QLabel* hint_ = nullptr;
     QLabel* clock_ = nullptr;

@@ -1,7 +1,7 @@
 #include "app/TFormBaseMatrices.h"
 
+#include "app/Messages.h"
 #include "topology/BasicMatrices.h"
-#include "workspace/commands/CommandTexts.h"
 
 #include <QBoxLayout>
 #include <QCheckBox>
@@ -24,7 +24,7 @@ void AddCheckEntry(QListWidget& list, const char* text) {
 
 TFormBaseMatrices::TFormBaseMatrices(QWidget* owner) : QDialog(owner) {
     setObjectName(QStringLiteral("TFormBaseMatrices"));
-    setWindowTitle(QString::fromUtf8(texts::kBasicMatricesCaption));
+    setWindowTitle(QString::fromUtf8(app_messages::kBasicMatricesCaption));
     setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setModal(true);
     auto* layout = new QVBoxLayout(this);
@@ -33,13 +33,13 @@ TFormBaseMatrices::TFormBaseMatrices(QWidget* owner) : QDialog(owner) {
     chbMatrices_->setObjectName(QStringLiteral("chbMatrices"));
     for (const char* item : BasicMatrixItems())
         AddCheckEntry(*chbMatrices_, item);
-    AddCheckEntry(*chbMatrices_, texts::kCalculateAll);
+    AddCheckEntry(*chbMatrices_, app_messages::kCalculateAll);
     chbMatrices_->setMinimumWidth(chbMatrices_->sizeHintForColumn(0) + 60);
     chbMatrices_->setFixedHeight(chbMatrices_->sizeHintForRow(0) * chbMatrices_->count() +
                                  2 * chbMatrices_->frameWidth() + 8);
     layout->addWidget(chbMatrices_);
 
-    CheckBoxKeep_ = new QCheckBox(QString::fromUtf8(texts::kKeepMatrices), this);
+    CheckBoxKeep_ = new QCheckBox(QString::fromUtf8(app_messages::kKeepMatrices), this);
     CheckBoxKeep_->setObjectName(QStringLiteral("CheckBoxKeep"));
     layout->addWidget(CheckBoxKeep_);
 
@@ -66,8 +66,10 @@ TFormBaseMatrices::TFormBaseMatrices(QWidget* owner) : QDialog(owner) {
 
 BasicMatricesChoices TFormBaseMatrices::Choices() const {
     BasicMatricesChoices choices;
+    // The rows list the matrices in their fixed order.
     for (int row = 0; row < kBasicMatrixCount; ++row)
-        choices.matrices.push_back(chbMatrices_->item(row)->checkState() == Qt::Checked);
+        if (chbMatrices_->item(row)->checkState() == Qt::Checked)
+            choices.matrices.push_back(static_cast<BasicMatrix>(row));
     choices.keep = CheckBoxKeep_->isChecked();
     return choices;
 }

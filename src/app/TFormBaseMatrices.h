@@ -19,7 +19,7 @@ class TFormBaseMatrices final : public QDialog {
 public:
     explicit TFormBaseMatrices(QWidget* owner);
 
-    // The ticks of the nine matrix items in their fixed order and "Keep matrices".
+    // The ticked matrices and "Keep matrices".
     BasicMatricesChoices Choices() const;
 
 private:

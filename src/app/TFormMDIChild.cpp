@@ -1,8 +1,8 @@
 #include "app/TFormMDIChild.h"
 
+#include "app/Messages.h"
 #include "app/UserDialogs.h"
 #include "numeric/Reporter.h"
-#include "workspace/ShellMessages.h"
 #include "workspace/files/TextDocuments.h"
 
 #include <QCloseEvent>
@@ -100,7 +100,8 @@ bool TFormMDIChild::SaveTextAs() {
 bool TFormMDIChild::QueryClose() {
     if (!IsModified())
         return true;
-    switch (CurrentReporter().Ask(FormatMessage(kModifiedQuestion, Caption()), Question::YesNoCancel)) {
+    switch (CurrentReporter().Ask(FormatMessage(app_messages::kModifiedQuestion, Caption()),
+                                  Question::YesNoCancel)) {
     case Answer::Yes:
         return SaveText();
     case Answer::No:

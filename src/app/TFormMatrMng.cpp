@@ -1,5 +1,6 @@
 #include "app/TFormMatrMng.h"
 
+#include "app/Messages.h"
 #include "app/TFMain.h"
 #include "app/TFormMDIChild.h"
 #include "app/UserDialogs.h"
@@ -16,6 +17,8 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <iterator>
 
 namespace grafida::app {
 
@@ -112,7 +115,7 @@ TFormMatrMng::TFormMatrMng(TFMain& main)
                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       main_(main) {
     setObjectName(QStringLiteral("FormMatrMng"));
-    setWindowTitle(QString::fromUtf8(texts::kMatrixManagerCaption));
+    setWindowTitle(QString::fromUtf8(app_messages::kMatrixManagerCaption));
 
     chbMatrices_ = new MatrixCheckList(this);
     chbMatrices_->setObjectName(QStringLiteral("chbMatrices"));
@@ -199,93 +202,83 @@ bool TFormMatrMng::eventFilter(QObject* watched, QEvent* event) {
 }
 
 bool TFormMatrMng::FormKeyDown(const QKeyEvent& key) {
-    const Qt::KeyboardModifiers modifiers = key.modifiers() & ~Qt::KeypadModifier;
-    const bool ctrlOnly = modifiers == Qt::ControlModifier;
-    const bool keypad = key.modifiers().testFlag(Qt::KeypadModifier);
-    Workspace& workspace = main_.CurrentWorkspace();
-    const auto scalar = [&](ScalarOperation operation) {
-        Run([&, operation] {
-            if (ApplyScalar(workspace, operation, TickedMatrices(), Asker()))
-                Refresh();
-        });
+    // Which modifiers a key needs; Esc, Delete and V take any.
+    enum class Needs { Anything, CtrlOnly, Keypad };
+    struct ManagerKey {
+        Qt::Key key;
+        Needs needs;
+        void (*command)(TFormMatrMng& manager);
     };
-    switch (key.key()) {
-    case Qt::Key_Escape:
-        close();
-        return true;
-    case Qt::Key_Delete:
-        DeleteClick();
-        return true;
-    case Qt::Key_V:
-        DisplayClick();
-        return true;
-    case Qt::Key_C:
-        if (!ctrlOnly)
-            return false;
-        Run([&] {
-            CopyMatrices(workspace, TickedMatrices(), entries_, Asker());
-            Refresh();
-        });
-        return true;
-    case Qt::Key_T:
-        if (!ctrlOnly)
-            return false;
-        Run([&] {
-            if (TransposeMatrices(workspace, TickedMatrices()))
-                Refresh();
-        });
-        return true;
-    case Qt::Key_I:
-        if (!ctrlOnly)
-            return false;
-        Run([&] {
-            InvertMatrices(workspace, TickedMatrices());
-            Refresh();
-        });
-        return true;
-    case Qt::Key_E:
-        if (!ctrlOnly)
-            return false;
-        Run([&] {
-            MainTextWindows windows(main_);
-            const auto ticked = TickedMatrices();
-            close();
-            PrintMatrixEigenvalues(workspace, ticked, windows);
-        });
-        return true;
-    case Qt::Key_X:
-        if (!ctrlOnly)
-            return false;
-        Run([&] {
-            const int open = static_cast<int>(main_.TextWindows().size());
-            TFormMDIChild* window = main_.CreateTextWindow(NewDocumentCaption(open));
-            if (PrintCharacteristicPolynomials(workspace, TickedMatrices(), *window))
-                close();
-        });
-        return true;
-    case Qt::Key_Asterisk:
-        if (!keypad)
-            return false;
-        scalar(ScalarOperation::Multiply);
-        return true;
-    case Qt::Key_Plus:
-        if (!keypad)
-            return false;
-        scalar(ScalarOperation::Add);
-        return true;
-    case Qt::Key_Minus:
-        if (!keypad)
-            return false;
-        scalar(ScalarOperation::Subtract);
-        return true;
-    case Qt::Key_Slash:
-        if (!keypad)
-            return false;
-        scalar(ScalarOperation::Divide);
-        return true;
-    default:
+    static constexpr ManagerKey kKeys[] = {
+        {Qt::Key_Escape, Needs::Anything, [](TFormMatrMng& m) { m.close(); }},
+        {Qt::Key_Delete, Needs::Anything, [](TFormMatrMng& m) { m.DeleteClick(); }},
+        {Qt::Key_V, Needs::Anything, [](TFormMatrMng& m) { m.DisplayClick(); }},
+        {Qt::Key_C, Needs::CtrlOnly, [](TFormMatrMng& m) { m.CopyTicked(); }},
+        {Qt::Key_T, Needs::CtrlOnly, [](TFormMatrMng& m) { m.TransposeTicked(); }},
+        {Qt::Key_I, Needs::CtrlOnly, [](TFormMatrMng& m) { m.InvertTicked(); }},
+        {Qt::Key_E, Needs::CtrlOnly, [](TFormMatrMng& m) { m.EigenvaluesOfTicked(); }},
+        {Qt::Key_X, Needs::CtrlOnly, [](TFormMatrMng& m) { m.PolynomialsOfTicked(); }},
+        {Qt::Key_Asterisk, Needs::Keypad, [](TFormMatrMng& m) { m.ScaleTicked(ScalarOperation::Multiply); }},
+        {Qt::Key_Plus, Needs::Keypad, [](TFormMatrMng& m) { m.ScaleTicked(ScalarOperation::Add); }},
+        {Qt::Key_Minus, Needs::Keypad, [](TFormMatrMng& m) { m.ScaleTicked(ScalarOperation::Subtract); }},
+        {Qt::Key_Slash, Needs::Keypad, [](TFormMatrMng& m) { m.ScaleTicked(ScalarOperation::Divide); }},
+    };
+    const auto found = std::find_if(std::begin(kKeys), std::end(kKeys),
+                                    [&](const ManagerKey& k) { return k.key == key.key(); });
+    if (found == std::end(kKeys))
         return false;
-    }
+    const bool keypad = key.modifiers().testFlag(Qt::KeypadModifier);
+    const bool ctrlOnly = (key.modifiers() & ~Qt::KeypadModifier) == Qt::ControlModifier;
+    if ((found->needs == Needs::CtrlOnly && !ctrlOnly) || (found->needs == Needs::Keypad && !keypad))
+        return false;
+    found->command(*this);
+    return true;
+}
+
+void TFormMatrMng::CopyTicked() {
+    Run([this] {
+        CopyMatrices(main_.CurrentWorkspace(), TickedMatrices(), entries_, Asker());
+        Refresh();
+    });
+}
+
+void TFormMatrMng::TransposeTicked() {
+    Run([this] {
+        if (TransposeMatrices(main_.CurrentWorkspace(), TickedMatrices()))
+            Refresh();
+    });
+}
+
+void TFormMatrMng::InvertTicked() {
+    Run([this] {
+        InvertMatrices(main_.CurrentWorkspace(), TickedMatrices());
+        Refresh();
+    });
+}
+
+void TFormMatrMng::EigenvaluesOfTicked() {
+    Run([this] {
+        MainTextWindows windows(main_);
+        const auto ticked = TickedMatrices();
+        close();
+        PrintMatrixEigenvalues(main_.CurrentWorkspace(), ticked, windows);
+    });
+}
+
+void TFormMatrMng::PolynomialsOfTicked() {
+    Run([this] {
+        const int open = static_cast<int>(main_.TextWindows().size());
+        TFormMDIChild* window = main_.CreateTextWindow(NewDocumentCaption(open));
+        if (PrintCharacteristicPolynomials(main_.CurrentWorkspace(), TickedMatrices(), *window))
+            close();
+    });
+}
+
+void TFormMatrMng::ScaleTicked(ScalarOperation operation) {
+    Run([this, operation] {
+        if (ApplyScalar(main_.CurrentWorkspace(), operation, TickedMatrices(), Asker()))
+            Refresh();
+    });
 }
 
 void TFormMatrMng::chbMatricesClickCheck(QListWidgetItem*) {

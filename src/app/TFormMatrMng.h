@@ -55,7 +55,6 @@ public:
     QPushButton& DisplayButton() { return *BitBtnDisplay_; }
     QPushButton& DeleteButton() { return *BitBtnDelete_; }
     QPushButton& SaveButton() { return *BitBtnSave_; }
-    QPushButton& CloseButton() { return *BitBtnClose_; }
 
     void DisplayClick();
     void DeleteClick();
@@ -68,6 +67,13 @@ protected:
 private:
     // Whether the key was one of the window's; runs its command.
     bool FormKeyDown(const QKeyEvent& key);
+    // The key commands, on the ticked matrices.
+    void CopyTicked();
+    void TransposeTicked();
+    void InvertTicked();
+    void EigenvaluesOfTicked();
+    void PolynomialsOfTicked();
+    void ScaleTicked(ScalarOperation operation);
     void chbMatricesClickCheck(QListWidgetItem* item);
     void EnableButtons(bool enabled);
     // The ticked entries that stand for stored matrices (not "Select all"), in order.

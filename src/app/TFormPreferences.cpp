@@ -1,8 +1,8 @@
 #include "app/TFormPreferences.h"
 
+#include "app/Messages.h"
 #include "app/UserDialogs.h"
 #include "numeric/Reporter.h"
-#include "workspace/ShellMessages.h"
 #include "workspace/settings/PreferencesText.h"
 
 #include <QDialogButtonBox>
@@ -24,6 +24,9 @@
 namespace grafida::app {
 
 namespace {
+
+// The rows of the "Other ..." check list; "Select all" ticks or unticks the others.
+enum OtherRow { kFormattedRow, kClearPreviousRow, kSelectAllRow, kOtherRows };
 
 QSpinBox* SpinEdit(QWidget* parent, const char* name, int minimum, int maximum, int value) {
     auto* spin = new QSpinBox(parent);
@@ -63,14 +66,14 @@ TFormPreferences::TFormPreferences(Workspace& workspace, QWidget* parent)
 
     CheckListBoxOther = new QListWidget(this);
     CheckListBoxOther->setObjectName(QStringLiteral("CheckListBoxOther"));
-    const bool ticks[] = {settings.FormattedDisplay, settings.ClearPrevious, false};
-    const char* entries[] = {"Print formated display", "Clear previous context", "Select all"};
-    for (int i = 0; i < 3; ++i) {
+    const bool ticks[kOtherRows] = {settings.FormattedDisplay, settings.ClearPrevious, false};
+    const char* entries[kOtherRows] = {"Print formated display", "Clear previous context", "Select all"};
+    for (int i = 0; i < kOtherRows; ++i) {
         auto* item = new QListWidgetItem(QString::fromLatin1(entries[i]), CheckListBoxOther);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
         item->setCheckState(ticks[i] ? Qt::Checked : Qt::Unchecked);
     }
-    CheckListBoxOther->setFixedHeight(CheckListBoxOther->sizeHintForRow(0) * 3 +
+    CheckListBoxOther->setFixedHeight(CheckListBoxOther->sizeHintForRow(0) * kOtherRows +
                                       2 * CheckListBoxOther->frameWidth() + 4);
     connect(CheckListBoxOther, &QListWidget::itemChanged, this,
             &TFormPreferences::CheckListBoxOtherClickCheck);
@@ -157,7 +160,7 @@ void TFormPreferences::done(int result) {
     const std::string text = EditError->text().toStdString();
     const auto tolerance = ParseTolerance(text);
     if (!tolerance) {
-        ShowError(kNotAFloatingPointValue, text);
+        ShowError(app_messages::kNotAFloatingPointValue, text);
         return;
     }
     Settings& settings = workspace_.settings;
@@ -165,8 +168,8 @@ void TFormPreferences::done(int result) {
     if (result == QDialog::Accepted) {
         settings.Decimals = static_cast<std::uint8_t>(SpinEditDecim->value());
         settings.Width = static_cast<std::uint8_t>(SpinEditWidth->value());
-        settings.FormattedDisplay = CheckListBoxOther->item(0)->checkState() == Qt::Checked;
-        settings.ClearPrevious = CheckListBoxOther->item(1)->checkState() == Qt::Checked;
+        settings.FormattedDisplay = CheckListBoxOther->item(kFormattedRow)->checkState() == Qt::Checked;
+        settings.ClearPrevious = CheckListBoxOther->item(kClearPreviousRow)->checkState() == Qt::Checked;
         settings.Iterations = SpinEditIterations->value();
     }
     QDialog::done(result);

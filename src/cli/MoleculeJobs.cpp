@@ -3,7 +3,6 @@
 #include "cli/ParallelRunner.h"
 #include "cli/TerminalProgress.h"
 #include "numeric/CollectingReporter.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Reporter.h"
 
@@ -78,9 +77,8 @@ int RunMoleculeTasks(const std::vector<MoleculeInput>& inputs, const BatchOption
         for (const auto& message : result.messages)
             std::fprintf(stderr, "grafida-cli: %s: %s\n", file.c_str(), message.c_str());
         if (result.timedOut) {
-            std::fprintf(stderr, "grafida-cli: %s: molecule %s took longer than %s s and was skipped\n",
-                         file.c_str(), inputs[index].name.c_str(),
-                         FormatC("%g", *options.timeoutSeconds).c_str());
+            std::fprintf(stderr, "grafida-cli: %s: %s\n", file.c_str(),
+                         TimedOutNote(inputs[index].name, *options.timeoutSeconds).c_str());
         }
         if (!result.ok) {
             if (!result.timedOut && result.messages.empty())

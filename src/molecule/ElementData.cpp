@@ -1,7 +1,7 @@
 #include "molecule/ElementData.h"
 
+#include "molecule/Messages.h"
 #include "molecule/TextFields.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
@@ -31,7 +31,8 @@ const char* FileNameOf(ElementDataKind kind) {
 }
 
 const char* MissingMessageOf(ElementDataKind kind) {
-    return kind == ElementDataKind::Mass ? messages::kMassFileMissing : messages::kChargesFileMissing;
+    return kind == ElementDataKind::Mass ? molecule_messages::kMassFileMissing
+                                         : molecule_messages::kChargesFileMissing;
 }
 
 std::string WithoutBlanks(std::string_view symbol) {

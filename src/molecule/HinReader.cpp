@@ -1,9 +1,9 @@
 // Reading HyperChem .HIN files into the hydrogen-depleted graph.
 
 #include "molecule/ElementData.h"
+#include "molecule/Messages.h"
 #include "molecule/Molecula.h"
 #include "molecule/TextFields.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
@@ -132,7 +132,7 @@ HinContent ReadAtomLines(std::string_view text) {
     for (const auto line : SplitLines(text)) {
         const auto first = FirstField(line);
         if (first == "mol" && ++molecules > 1) {
-            content.failure = messages::kSeveralMolecules;
+            content.failure = molecule_messages::kSeveralMolecules;
             return content;
         }
         if (first != "atom")
@@ -143,15 +143,15 @@ HinContent ReadAtomLines(std::string_view text) {
             content.atoms.push_back(std::move(atom));
             break;
         case LineResult::NewMolecule:
-            content.failure = messages::kSeveralMolecules;
+            content.failure = molecule_messages::kSeveralMolecules;
             return content;
         case LineResult::Unreadable:
-            content.failure = messages::kCannotReadHin;
+            content.failure = molecule_messages::kCannotReadHin;
             return content;
         }
     }
     if (content.atoms.size() > static_cast<size_t>(INT32_MAX))
-        content.failure = messages::kCannotReadHin;
+        content.failure = molecule_messages::kCannotReadHin;
     return content;
 }
 
@@ -160,7 +160,7 @@ HinContent ReadAtomLines(std::string_view text) {
 bool TMolecula::LoadFromHIN(const std::string& fileName) {
     const FileContent file = ReadWholeFile(fileName);
     if (file.status != ReadStatus::Ok) {
-        ShowError(messages::kCannotReadHin, fileName);
+        ShowError(molecule_messages::kCannotReadHin, fileName);
         return false;
     }
     return LoadFromHINText(file.bytes, fileName);
@@ -180,7 +180,7 @@ bool TMolecula::LoadFromHINText(std::string_view text, const std::string& fileNa
         if (!lines[i].IsHydrogen())
             vertexOfSource[i + 1] = ++heavyCount;
     if (heavyCount == 0 || !NeighboursAreConsistent(lines)) {
-        ShowError(messages::kCannotReadHin, fileName);
+        ShowError(molecule_messages::kCannotReadHin, fileName);
         return false;
     }
     const auto masses = ElementDataFile::Load(ElementDataKind::Mass);

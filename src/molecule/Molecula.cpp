@@ -47,20 +47,6 @@ const char* LetterOfBondType(TBondType type) {
     return "";
 }
 
-std::int32_t TIndRecList::SourceOfNumber(std::int32_t number) const {
-    for (const auto& record : records_)
-        if (record.Number == number)
-            return record.SourceNumber;
-    return -1;
-}
-
-std::int32_t TIndRecList::NumberOfSource(std::int32_t source) const {
-    for (const auto& record : records_)
-        if (record.SourceNumber == source)
-            return record.Number;
-    return -1;
-}
-
 const TAtomProperty* TAtomProperties::FindByName(std::string_view name) const {
     for (const auto& property : properties_)
         if (property.Name == name)
@@ -80,7 +66,6 @@ bool TMolecula::HasCoordinates() const {
 
 void TMolecula::Clear() {
     name_.clear();
-    PropList.clear();
     Properties.Clear();
     Atoms.Clear();
     Bonds.clear();

@@ -93,26 +93,6 @@ struct TBond {
 // Ordered by A1, and for one A1 by the order of the source line's neighbour entries.
 using TLegList = std::vector<TBond>;
 
-// Source position and vertex number of each heavy atom, used while reading a file.
-struct TIndRec {
-    std::int32_t SourceNumber = 0;
-    std::int32_t Number = 0;
-};
-
-class TIndRecList {
-public:
-    void Add(TIndRec record) { records_.push_back(record); }
-    void Clear() { records_.clear(); }
-    int Count() const { return static_cast<int>(records_.size()); }
-    // The source number of vertex number, or -1 (first match).
-    std::int32_t SourceOfNumber(std::int32_t number) const;
-    // The vertex number of source position source, or -1 (first match).
-    std::int32_t NumberOfSource(std::int32_t source) const;
-
-private:
-    std::vector<TIndRec> records_;
-};
-
 // One named value per vertex (value k belongs to vertex k + 1).
 struct TAtomProperty {
     std::string Name;
@@ -143,8 +123,6 @@ public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
 
-    // Free-text records; kept for the work file, filled by nothing.
-    std::vector<std::string> PropList;
     TAtomProperties Properties;
     TAtomList Atoms;
     TLegList Bonds;

@@ -3,10 +3,10 @@
 // knows where records begin and end.
 
 #include "molecule/ElementData.h"
+#include "molecule/Messages.h"
 #include "molecule/MoleculeFiles.h"
 #include "molecule/RecordParser.h"
 #include "molecule/TextFields.h"
-#include "numeric/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
 
@@ -21,9 +21,9 @@ namespace grafida {
 
 namespace {
 
-using messages::kCannotReadRecord;
-using messages::kNoRecord;
-constexpr const char* kCannotReadFile = messages::kCannotReadMoleculeFile;
+using molecule_messages::kCannotReadRecord;
+using molecule_messages::kNoRecord;
+constexpr const char* kCannotReadFile = molecule_messages::kCannotReadMoleculeFile;
 
 // Names longer than this would make work and matrix file names too long to create.
 constexpr size_t kLongestName = 100;
@@ -302,7 +302,8 @@ std::optional<TMolecula> ReadMoleculeRecord(std::string_view text, MoleculeForma
         return std::nullopt;
     };
     if (record.tooLarge)
-        return fail("it is larger than " + std::to_string(kLargestRecordBytes >> 20) + " MB");
+        return fail(
+            FormatMessage(molecule_messages::kRecordTooLarge, static_cast<int>(kLargestRecordBytes >> 20)));
     ParsedRecord parsed = ParseRecord(text, format, options.embed3D);
     if (!parsed.molecule)
         return fail(parsed.reason);

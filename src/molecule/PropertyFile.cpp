@@ -1,7 +1,7 @@
 #include "molecule/PropertyFile.h"
 
+#include "molecule/Messages.h"
 #include "molecule/TextFields.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
@@ -44,7 +44,7 @@ std::optional<std::int64_t> AtomCountOf(const std::vector<std::string_view>& lin
 bool SaveProperties(const TAtomProperties& properties, const std::string& fileName, std::uint8_t width,
                     std::uint8_t decimals) {
     const auto fail = [&] {
-        ShowError(messages::kCannotWriteMolecule, fileName);
+        ShowError(molecule_messages::kCannotWriteMolecule, fileName);
         return false;
     };
     if (properties.Count() == 0)
@@ -105,7 +105,7 @@ int LoadProperties(TAtomProperties& properties, const std::string& fileName) {
     if (file.status == ReadStatus::Missing)
         return kPropertyFileMissing;
     if (file.status != ReadStatus::Ok) {
-        ShowError(messages::kCannotReadProperties, fileName);
+        ShowError(molecule_messages::kCannotReadProperties, fileName);
         return kPropertyFileUnreadable;
     }
     return LoadPropertiesFromText(properties, file.bytes, fileName);
@@ -113,7 +113,7 @@ int LoadProperties(TAtomProperties& properties, const std::string& fileName) {
 
 int LoadPropertiesFromText(TAtomProperties& properties, std::string_view text, const std::string& fileName) {
     const auto fail = [&] {
-        ShowError(messages::kCannotReadProperties, fileName);
+        ShowError(molecule_messages::kCannotReadProperties, fileName);
         return kPropertyFileUnreadable;
     };
     const auto lines = SplitLines(text);

@@ -4,7 +4,9 @@
 
 #include "molecule/RecordParser.h"
 
+#include "molecule/Messages.h"
 #include "molecule/TextFields.h"
+#include "numeric/Error.h"
 
 #include <GraphMol/DistGeomHelpers/Embedder.h>
 #include <GraphMol/FileParsers/FileParsers.h>
@@ -145,7 +147,7 @@ ParsedRecord GraphOf(const RDKit::ROMol& mol, const RDKit::Conformer* conformer)
         if (mol.getAtomWithIdx(i)->getAtomicNum() != 1)
             vertexOf[i] = ++heavy;
     if (heavy == 0) {
-        parsed.reason = "it holds no atom other than hydrogen";
+        parsed.reason = molecule_messages::kOnlyHydrogens;
         return parsed;
     }
     std::vector<std::vector<Neighbour>> neighbours(static_cast<size_t>(heavy) + 1);
@@ -158,11 +160,11 @@ ParsedRecord GraphOf(const RDKit::ROMol& mol, const RDKit::Conformer* conformer)
         if (v != 0 && w != 0) {
             const auto type = BondTypeOf(bond);
             if (!type) {
-                std::ostringstream reason;
-                reason << "the bond between atoms " << bond.getBeginAtomIdx() + 1 << " and "
-                       << bond.getEndAtomIdx() + 1 << " is of type " << bond.getBondType()
-                       << ", which is none of single, double, triple or aromatic";
-                parsed.reason = reason.str();
+                std::ostringstream bondType;
+                bondType << bond.getBondType();
+                parsed.reason = FormatMessage(molecule_messages::kUnsupportedBond,
+                                              static_cast<int>(bond.getBeginAtomIdx() + 1),
+                                              static_cast<int>(bond.getEndAtomIdx() + 1), bondType.str());
                 return parsed;
             }
             neighbours[static_cast<size_t>(v)].push_back({w, *type});
@@ -305,13 +307,13 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
             mol = ParseSmiles(text);
             break;
         case MoleculeFormat::Hin:
-            parsed.reason = "a .HIN file is not read as records";
+            parsed.reason = molecule_messages::kHinIsNoRecord;
             return parsed;
         }
         if (!mol) {
             parsed.reason = log.Text();
             if (parsed.reason.empty())
-                parsed.reason = "RDKit found no molecule in it";
+                parsed.reason = molecule_messages::kRdkitFoundNoMolecule;
             return parsed;
         }
         if (format != MoleculeFormat::Smiles)
@@ -324,7 +326,7 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
     }
     parsed.molecule.reset();
     if (parsed.reason.empty())
-        parsed.reason = "RDKit could not read it";
+        parsed.reason = molecule_messages::kRdkitCouldNotRead;
     return parsed;
 }
 

@@ -1,9 +1,9 @@
 // The molecule work file (".TOP"): the molecule's own text form between commands.
 
+#include "molecule/Messages.h"
 #include "molecule/Molecula.h"
 #include "molecule/TextFields.h"
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
@@ -163,7 +163,7 @@ bool ReadBondPart(const std::vector<std::string_view>& lines, size_t partLine, s
 std::optional<std::string> TMolecula::SaveToText() const {
     for (const auto& bond : Bonds)
         if (bond.BondType == TBondType::Unknown) {
-            ShowError(messages::kCannotWriteMolecule, Name());
+            ShowError(molecule_messages::kCannotWriteMolecule, Name());
             return std::nullopt;
         }
 
@@ -205,7 +205,7 @@ bool TMolecula::SaveToFile(const std::string& fileName) const {
     }
     if (!WriteFileAtomically(fileName, *text)) {
         RemoveFile(fileName);
-        ShowError(messages::kCannotWriteMolecule, Name());
+        ShowError(molecule_messages::kCannotWriteMolecule, Name());
         return false;
     }
     return true;
@@ -214,7 +214,7 @@ bool TMolecula::SaveToFile(const std::string& fileName) const {
 bool TMolecula::LoadFromFile(const std::string& fileName) {
     const FileContent file = ReadWholeFile(fileName);
     if (file.status != ReadStatus::Ok) {
-        ShowError(messages::kCannotReadMolecule, fileName);
+        ShowError(molecule_messages::kCannotReadMolecule, fileName);
         return false;
     }
     return LoadFromText(file.bytes, fileName);
@@ -222,7 +222,7 @@ bool TMolecula::LoadFromFile(const std::string& fileName) {
 
 bool TMolecula::LoadFromText(std::string_view text, const std::string& fileName) {
     const auto fail = [&] {
-        ShowError(messages::kCannotReadMolecule, fileName);
+        ShowError(molecule_messages::kCannotReadMolecule, fileName);
         return false;
     };
     const auto lines = SplitLines(text);

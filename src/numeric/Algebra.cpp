@@ -2,6 +2,7 @@
 
 #include "numeric/Error.h"
 #include "numeric/MatrixNames.h"
+#include "numeric/Messages.h"
 #include "numeric/SolverCodes.h"
 #include "numeric/WorkMatrix.h"
 
@@ -21,7 +22,7 @@ using Wide = long double;
 constexpr Wide kNegligiblePivot = 1.0842021724855044e-19L;
 
 [[noreturn]] void RaiseRange(std::int64_t first, std::int64_t second) {
-    RaiseError("Error objects must be of the same range but are %lld %lld", static_cast<long long>(first),
+    RaiseError(numeric_messages::kDifferentRanges, static_cast<long long>(first),
                static_cast<long long>(second));
 }
 
@@ -71,7 +72,7 @@ void SubScalar(TFLOATARRAY& a, double c) {
 
 void DivScalar(TFLOATARRAY& a, double c) {
     if (c == 0 && a.Rows() > 0 && a.Cols() > 0)
-        RaiseError("Floating point division by zero");
+        RaiseError(numeric_messages::kDivisionByZero);
     ApplyScalar(a, c, "_DIV%-.2f", [c](Wide x) { return x / c; });
 }
 
@@ -113,7 +114,7 @@ void Reciprocal(TFLOATARRAY& a) {
 
 void Transpose(TFLOATARRAY& a) {
     if (!a.IsSquare())
-        RaiseError("Error not a square matrix '%s'", a.Name());
+        RaiseError(numeric_messages::kNotASquareMatrix, a.Name());
     for (std::int64_t i = 1; i <= a.Rows(); ++i)
         for (std::int64_t j = i + 1; j <= a.Cols(); ++j) {
             const double upper = a.Get(i, j);

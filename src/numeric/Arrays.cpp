@@ -1,6 +1,7 @@
 #include "numeric/Arrays.h"
 
 #include "numeric/Error.h"
+#include "numeric/Messages.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -13,34 +14,10 @@ namespace {
 void CheckSize(const char* className, std::int64_t rows, std::int64_t cols) {
     if (rows < 0 || cols < 0 || rows > UINT32_MAX || cols > UINT32_MAX ||
         (rows > 0 && cols > 0 && rows > kMaxCells / cols))
-        RaiseError("Object '%s' raised memory allocation error", className);
+        RaiseError(numeric_messages::kAllocationFailed, className);
 }
 
 } // namespace
-
-TINTARRAY::TINTARRAY(std::int64_t rows, std::int64_t cols) {
-    SetRows(rows);
-    SetCols(cols);
-}
-
-void TINTARRAY::SetRows(std::int64_t n) {
-    CheckSize(ClassName(), n, cols_);
-    data_.resize(static_cast<size_t>(n) * cols_, 0);
-    rows_ = static_cast<std::uint32_t>(n);
-}
-
-void TINTARRAY::SetCols(std::int64_t n) {
-    if (n == cols_)
-        return;
-    CheckSize(ClassName(), rows_, n);
-    std::vector<std::int32_t> cells(static_cast<size_t>(rows_) * static_cast<size_t>(n), 0);
-    const size_t kept = std::min<size_t>(cols_, static_cast<size_t>(n));
-    for (size_t i = 0; i < rows_; ++i)
-        std::copy_n(data_.begin() + static_cast<std::ptrdiff_t>(i * cols_), kept,
-                    cells.begin() + static_cast<std::ptrdiff_t>(i * static_cast<size_t>(n)));
-    data_ = std::move(cells);
-    cols_ = static_cast<std::uint32_t>(n);
-}
 
 TFLOATARRAY::TFLOATARRAY(std::int64_t rows, std::int64_t cols) {
     SetRows(rows);
@@ -58,7 +35,7 @@ TFLOATARRAY::TFLOATARRAY(std::string name, const std::vector<std::vector<double>
 }
 
 void TFLOATARRAY::RaiseBounds(std::int64_t i, std::int64_t j) {
-    RaiseError("Array index %lld and %lld out of bounds", static_cast<long long>(i),
+    RaiseError(numeric_messages::kArrayIndexOutOfBounds, static_cast<long long>(i),
                static_cast<long long>(j));
 }
 
@@ -77,7 +54,7 @@ void TFLOATARRAY::Resize(std::int64_t rows, std::int64_t cols) {
             data_ = std::move(cells);
         }
     } catch (const std::bad_alloc&) {
-        RaiseError("Object '%s' raised memory allocation error", ClassName());
+        RaiseError(numeric_messages::kAllocationFailed, ClassName());
     }
     rows_ = static_cast<std::uint32_t>(rows);
     cols_ = static_cast<std::uint32_t>(cols);
@@ -104,10 +81,6 @@ void TFLOATARRAY::Assign(const TContained& source) {
     SetRows(matrix->Rows());
     SetCols(matrix->Cols());
     data_ = matrix->data_;
-}
-
-void TFLOATARRAY::Zero() {
-    std::fill(data_.begin(), data_.end(), 0.0);
 }
 
 double TFLOATARRAY::RowSum(std::int64_t i) const {
@@ -143,7 +116,7 @@ bool TFLOATARRAY::IsSymmetric() const {
 
 void TFLOATARRAY::Diag(TFLOATVEC* vector, std::int64_t k, DiagDirection direction) {
     if (!vector)
-        RaiseError("Error NULL parameter passed to procedure %s", "TFLOATARRAY.Diag");
+        RaiseError(numeric_messages::kNullParameter, "TFLOATARRAY.Diag");
     const std::int64_t length = static_cast<std::int64_t>(rows_) - std::llabs(k);
     if (length < 0 || vector->Count() != length)
         RaiseBounds(k, k);

@@ -9,24 +9,6 @@
 
 namespace grafida {
 
-// Integer matrix: sizing only (no computation creates one).
-class TINTARRAY : public TBaseMatrix {
-public:
-    TINTARRAY() = default;
-    TINTARRAY(std::int64_t rows, std::int64_t cols);
-    const char* ClassName() const override { return "TINTARRAY"; }
-    std::unique_ptr<TContained> Clone() const override { return std::make_unique<TINTARRAY>(*this); }
-    std::uint32_t Rows() const { return rows_; }
-    std::uint32_t Cols() const { return cols_; }
-    void SetRows(std::int64_t n);
-    void SetCols(std::int64_t n);
-
-private:
-    std::uint32_t rows_ = 0;
-    std::uint32_t cols_ = 0;
-    std::vector<std::int32_t> data_;
-};
-
 enum class DiagDirection { Get, Put };
 
 class TFLOATARRAY : public TBaseMatrix {
@@ -49,7 +31,6 @@ public:
     // Every row gets n cells; kept cells keep their values, new cells are 0.
     void SetCols(std::int64_t n);
 
-    void Zero();
     double RowSum(std::int64_t i) const;
     double ColSum(std::int64_t j) const;
     double TotalSum() const;

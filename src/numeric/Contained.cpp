@@ -1,13 +1,14 @@
 #include "numeric/Contained.h"
 
 #include "numeric/Error.h"
+#include "numeric/Messages.h"
 
 #include <algorithm>
 
 namespace grafida {
 
 void TContained::Assign(const TContained& source) {
-    RaiseError("Cannot assign a %s to a %s", source.ClassName(), ClassName());
+    RaiseError(numeric_messages::kCannotAssign, source.ClassName(), ClassName());
 }
 
 TContainer::TContainer(const TContainer& other) {
@@ -26,7 +27,7 @@ TContainer& TContainer::operator=(const TContainer& other) {
 
 void TContainer::CheckIndex(int index) const {
     if (index < 0 || index >= Count())
-        RaiseError("List index out of bounds (%d)", index);
+        RaiseError(numeric_messages::kListIndexOutOfBounds, index);
 }
 
 TContained& TContainer::Item(int index) {

@@ -76,8 +76,8 @@ void PrintFormatted(const TFLOATARRAY& matrix, TextTarget& target, std::span<con
         AppendSpaced(line, vector->Sum(), width, decimals);
         target.AddLine(std::move(line));
     }
-    target.AddLine("SUM = " + FormatFixed(total, width, decimals));
-    target.AddLine("1/2SUM = " + FormatFixed(total / 2, width, decimals));
+    target.AddLine(numeric_messages::kSumLine + FormatFixed(total, width, decimals));
+    target.AddLine(numeric_messages::kHalfSumLine + FormatFixed(total / 2, width, decimals));
 }
 
 bool SaveToFile(const TFLOATARRAY& matrix, const std::string& fileName, std::uint8_t width,
@@ -159,7 +159,7 @@ void LoadMatricesFromText(std::string_view text, const std::string& fileName, TC
             continue;
         auto matrix = ReadBlock(lines, text.size(), next);
         if (!matrix) {
-            ShowError(messages::kCannotReadMatrix, fileName);
+            ShowError(numeric_messages::kCannotReadMatrix, fileName);
             return;
         }
         list.Add(std::move(matrix));
@@ -171,7 +171,7 @@ int LoadMatrices(const std::string& fileName, TContainer& list) {
     if (file.status == ReadStatus::Missing)
         return -1;
     if (file.status == ReadStatus::Unreadable) {
-        ShowError(messages::kCannotReadMatrix, fileName);
+        ShowError(numeric_messages::kCannotReadMatrix, fileName);
         return 0;
     }
     LoadMatricesFromText(file.bytes, fileName, list);

@@ -1,7 +1,5 @@
 #include "numeric/Progress.h"
 
-#include <atomic>
-
 namespace grafida {
 
 namespace {
@@ -13,7 +11,6 @@ public:
     void Done() override {}
 };
 
-std::atomic<ProgressSink*> processSink{nullptr};
 thread_local ProgressSink* threadSink = nullptr;
 
 } // namespace
@@ -21,14 +18,8 @@ thread_local ProgressSink* threadSink = nullptr;
 ProgressSink& CurrentProgress() {
     if (threadSink)
         return *threadSink;
-    if (ProgressSink* sink = processSink.load())
-        return *sink;
     static SilentProgress silent;
     return silent;
-}
-
-void SetProcessProgress(ProgressSink* sink) {
-    processSink.store(sink);
 }
 
 ProgressSinkScope::ProgressSinkScope(ProgressSink& sink) : previous_(threadSink) {

@@ -32,9 +32,8 @@ public:
     virtual void Describe(const std::string& /*what*/) {}
 };
 
-// The sink of the calling thread (thread scope, else process-wide, else none).
+// The sink installed by ProgressSinkScope on the calling thread, else one that shows nothing.
 ProgressSink& CurrentProgress();
-void SetProcessProgress(ProgressSink* sink);
 
 class ProgressSinkScope {
 public:

@@ -1,24 +1,25 @@
 #include "numeric/Vectors.h"
 
 #include "numeric/Error.h"
+#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 
 namespace grafida {
 
 template <class T> void TVectorOf<T>::CheckIndex(std::int64_t i) const {
     if (i < 1 || i > static_cast<std::int64_t>(data_.size()))
-        RaiseError("Vector index %lld out of bounds", static_cast<long long>(i));
+        RaiseError(numeric_messages::kVectorIndexOutOfBounds, static_cast<long long>(i));
 }
 
 template <class T> void TVectorOf<T>::SetCount(std::int64_t n) {
     if (n == static_cast<std::int64_t>(data_.size()))
         return;
     if (n < 0 || n > kMaxCells)
-        RaiseError("Object '%s' raised memory allocation error", ClassName());
+        RaiseError(numeric_messages::kAllocationFailed, ClassName());
     try {
         data_.resize(static_cast<size_t>(n), T{});
     } catch (const std::bad_alloc&) {
-        RaiseError("Object '%s' raised memory allocation error", ClassName());
+        RaiseError(numeric_messages::kAllocationFailed, ClassName());
     }
 }
 
@@ -41,11 +42,6 @@ void TFLOATVEC::Assign(const TContained& source) {
     SetCount(vector->Count());
     for (std::uint32_t i = 1; i <= vector->Count(); ++i)
         Put(i, vector->Get(i));
-}
-
-void TFLOATVEC::Zero() {
-    for (auto& value : data_)
-        value = 0;
 }
 
 double TFLOATVEC::Sum() const {

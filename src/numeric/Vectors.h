@@ -63,7 +63,6 @@ public:
     std::unique_ptr<TContained> Clone() const override { return std::make_unique<TFLOATVEC>(*this); }
     void Assign(const TContained& source) override;
 
-    void Zero();
     double Sum() const;
     // The largest element, the first one on ties; needs Count >= 1.
     double Max() const;

@@ -1,11 +1,11 @@
 #include "topology/BasicMatrices.h"
 
-#include "numeric/Messages.h"
 #include "numeric/Reporter.h"
 #include "topology/Cluj.h"
 #include "topology/Detour.h"
 #include "topology/Distance.h"
 #include "topology/ElementaryMatrices.h"
+#include "topology/Messages.h"
 
 #include <optional>
 
@@ -61,7 +61,7 @@ bool HasBasicInputs(BasicMatrix which, const TFLOATARRAY* adjacency, const TFLOA
         break;
     }
     if (need)
-        ShowError(messages::kNeeds, need->matrix, need->inputs);
+        ShowError(topology_messages::kNeeds, need->matrix, need->inputs);
     return !need;
 }
 

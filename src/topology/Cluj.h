@@ -10,7 +10,6 @@
 // named with the adjacency matrix's prefix + the code (benzene_AD gives benzene_CjDi).
 
 #include "numeric/Arrays.h"
-#include "numeric/IntLists.h"
 
 #include <memory>
 
@@ -34,16 +33,5 @@ ClujMatrices CalcClujDistanceMatrices(const TFLOATARRAY* adjacency, const TFLOAT
 // detour: the detour matrix of adjacency when the caller has it already, else nullptr.
 ClujMatrices CalcClujDetourMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
                                     const TFLOATARRAY* detour, bool whole, bool fragmental);
-
-// 1 + the most vertices k (k != home, other; distance[home,k] < distance[other,k])
-// that home reaches without the other vertices of one path of paths; 1 without paths.
-// Vertices are numbered from 1; each path starts with home.
-int ClujCount(const TFLOATARRAY& adjacency, const TFLOATARRAY& distance, const TListIntList& paths, int home,
-              int other);
-// The most vertices closer to home than to other once the inner vertices of one path
-// of paths are cut out; 0 without paths.
-int ClujFragCount(const TFLOATARRAY& adjacency, const TListIntList& paths, int home, int other);
-// Sets every entry of the rows and columns of the given vertices to 0.
-void CutVertices(TFLOATARRAY& matrix, const TIntList& vertices);
 
 } // namespace grafida

@@ -1,14 +1,14 @@
 #include "topology/CombinatorialMatrix.h"
 
+#include "molecule/Messages.h"
 #include "numeric/MatrixNames.h"
-#include "numeric/Messages.h"
 #include "numeric/Reporter.h"
 
 namespace grafida {
 
 std::optional<TFLOATARRAY> CombinatorialMatrix(const TFLOATARRAY* m) {
     if (!m) {
-        ShowError(messages::kErrorCalculating, "combinatorial matrix");
+        ShowError(molecule_messages::kErrorCalculating, "combinatorial matrix");
         return std::nullopt;
     }
     TFLOATARRAY c(m->Rows(), m->Cols());

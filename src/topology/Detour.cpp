@@ -1,7 +1,9 @@
 #include "topology/Detour.h"
 
+#include "molecule/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
+#include "topology/Messages.h"
 #include "topology/ResultMatrices.h"
 #include "topology/paths/Automorphisms.h"
 #include "topology/paths/Forest.h"
@@ -229,13 +231,13 @@ void FillDirected(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& pr
 
 std::unique_ptr<TFLOATARRAY> CalcDetour(const TFLOATARRAY* graph) {
     if (!graph || !graph->IsSquare()) {
-        ShowError(messages::kErrorCalculating, "detour");
+        ShowError(molecule_messages::kErrorCalculating, "detour");
         return nullptr;
     }
     const int n = static_cast<int>(graph->Rows());
     auto detour = TryNewMatrix(n, n);
     if (!detour) {
-        ShowError(messages::kNotEnoughMemory);
+        ShowError(topology_messages::kNotEnoughMemory);
         return nullptr;
     }
     ProgressGuard progress(n);

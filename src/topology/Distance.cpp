@@ -1,7 +1,9 @@
 #include "topology/Distance.h"
 
+#include "molecule/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
+#include "topology/Messages.h"
 #include "topology/ResultMatrices.h"
 
 #include <cmath>
@@ -11,13 +13,13 @@ namespace grafida {
 
 std::unique_ptr<TFLOATARRAY> CalcDistance(const TFLOATARRAY* adjacency) {
     if (!adjacency || !adjacency->IsSquare()) {
-        ShowError(messages::kErrorCalculating, "distance");
+        ShowError(molecule_messages::kErrorCalculating, "distance");
         return nullptr;
     }
     const int n = static_cast<int>(adjacency->Rows());
     auto distance = TryNewMatrix(n, n);
     if (!distance) {
-        ShowError(messages::kNotEnoughMemory);
+        ShowError(topology_messages::kNotEnoughMemory);
         return nullptr;
     }
 

@@ -1,7 +1,9 @@
 #include "topology/ElementaryMatrices.h"
 
+#include "molecule/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
+#include "topology/Messages.h"
 #include "topology/ResultMatrices.h"
 
 #include <cmath>
@@ -37,13 +39,13 @@ std::unique_ptr<TFLOATARRAY> CalcAdjacency(const TMolecula& molecule) {
     const int n = molecule.VertexCount();
     auto result = TryNewMatrix(n, n);
     if (!result) {
-        ShowError(messages::kNotEnoughMemory);
+        ShowError(topology_messages::kNotEnoughMemory);
         return nullptr;
     }
     ProgressGuard progress(static_cast<std::int64_t>(molecule.Bonds.size()));
     for (const TBond& bond : molecule.Bonds) {
         if (!IsVertex(molecule, bond.A1) || !IsVertex(molecule, bond.A2)) {
-            ShowError(messages::kErrorCalculating, "adjacency");
+            ShowError(molecule_messages::kErrorCalculating, "adjacency");
             return nullptr;
         }
         // An atom bonded to itself is no edge of the graph: the diagonal stays 0.
@@ -80,16 +82,16 @@ std::unique_ptr<TFLOATARRAY> CalcConnectivity(const TMolecula& molecule) {
 std::unique_ptr<TFLOATARRAY> CalcDistance3D(const TMolecula& molecule) {
     const int n = molecule.VertexCount();
     if (n <= 0) {
-        ShowError(messages::kErrorCalculating, "distance 3D");
+        ShowError(molecule_messages::kErrorCalculating, "distance 3D");
         return nullptr;
     }
     if (!molecule.HasCoordinates()) {
-        ShowError(messages::kNoCoordinates, molecule.Name());
+        ShowError(topology_messages::kNoCoordinates, molecule.Name());
         return nullptr;
     }
     auto result = TryNewMatrix(n, n);
     if (!result) {
-        ShowError(messages::kNotEnoughMemory);
+        ShowError(topology_messages::kNotEnoughMemory);
         return nullptr;
     }
     ProgressGuard progress(n);
@@ -100,7 +102,7 @@ std::unique_ptr<TFLOATARRAY> CalcDistance3D(const TMolecula& molecule) {
                 continue;
             const TAtom* b = molecule.Atoms.FindByNumber(j);
             if (!a || !b) {
-                ShowError(messages::kErrorCalculating, "distance 3D");
+                ShowError(molecule_messages::kErrorCalculating, "distance 3D");
                 return nullptr;
             }
             const long double dx = static_cast<long double>(b->X()) - a->X();
@@ -108,7 +110,7 @@ std::unique_ptr<TFLOATARRAY> CalcDistance3D(const TMolecula& molecule) {
             const long double dz = static_cast<long double>(b->Z()) - a->Z();
             const double distance = static_cast<double>(std::sqrt(dx * dx + dy * dy + dz * dz));
             if (!std::isfinite(distance)) {
-                ShowError(messages::kErrorCalculating, "distance 3D");
+                ShowError(molecule_messages::kErrorCalculating, "distance 3D");
                 return nullptr;
             }
             result->Put(i, j, distance);

@@ -1,6 +1,6 @@
 #include "topology/LayerIndices.h"
 
-#include "numeric/Messages.h"
+#include "molecule/Messages.h"
 #include "numeric/Reporter.h"
 
 #include <algorithm>
@@ -61,7 +61,7 @@ double CTerm(double entry, std::int64_t e, double rootExponent) {
 
 std::optional<TFLOATVEC> CIndex(const TFLOATARRAY* l) {
     if (!l) {
-        ShowError(messages::kErrorCalculating, "C index");
+        ShowError(molecule_messages::kErrorCalculating, "C index");
         return std::nullopt;
     }
     const std::int64_t largest = LargestDistanceOf(*l);
@@ -81,7 +81,7 @@ std::optional<TFLOATVEC> CIndex(const TFLOATARRAY* l) {
 
 std::optional<TFLOATVEC> XIndex(const TFLOATARRAY* l) {
     if (!l) {
-        ShowError(messages::kErrorCalculating, "X index");
+        ShowError(molecule_messages::kErrorCalculating, "X index");
         return std::nullopt;
     }
     const std::int64_t cols = l->Cols();

@@ -3,7 +3,6 @@
 
 #include "numeric/Arrays.h"
 #include "numeric/MatrixNames.h"
-#include "numeric/Messages.h"
 
 #include <memory>
 #include <string>

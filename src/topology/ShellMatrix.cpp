@@ -1,7 +1,7 @@
 #include "topology/ShellMatrix.h"
 
+#include "molecule/Messages.h"
 #include "numeric/MatrixNames.h"
-#include "numeric/Messages.h"
 #include "numeric/Reporter.h"
 #include "topology/DistanceLayers.h"
 
@@ -14,7 +14,7 @@ std::optional<TFLOATARRAY> ShellMatrix(const TFLOATARRAY& d, const TFLOATARRAY& 
     const bool sameSize = d.Rows() == m.Rows() && d.Cols() == m.Cols() && p.Count() >= m.Rows();
     const std::optional<std::int64_t> largest = sameSize ? LargestDistance(d) : std::nullopt;
     if (!largest) {
-        ShowError(messages::kErrorCalculating, "shell matrix");
+        ShowError(molecule_messages::kErrorCalculating, "shell matrix");
         return std::nullopt;
     }
     const std::int64_t rows = m.Rows();

@@ -1,7 +1,7 @@
 #include "topology/WalkMatrix.h"
 
+#include "molecule/Messages.h"
 #include "numeric/MatrixNames.h"
-#include "numeric/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
 #include "topology/DistanceLayers.h"
@@ -53,7 +53,7 @@ bool SameSize(const TFLOATARRAY& a, const TFLOATARRAY& b) {
 
 std::optional<TFLOATARRAY> CalcWMatrix(const TFLOATARRAY* m, std::uint16_t steps, TFLOATVEC& property) {
     if (!m || !m->IsSquare() || m->Rows() != property.Count()) {
-        ShowError(messages::kErrorCalculating, "W matrix");
+        ShowError(molecule_messages::kErrorCalculating, "W matrix");
         return std::nullopt;
     }
     const std::int64_t n = m->Rows();
@@ -92,7 +92,7 @@ std::optional<TFLOATARRAY> CalcWMatrix(const TFLOATARRAY* m, std::uint16_t steps
 std::optional<TFLOATARRAY> CalcWalkOperator(const TFLOATARRAY* m1, const TFLOATARRAY* m2,
                                             const TFLOATARRAY* m3) {
     if (!m1 || !m2 || !m3 || !m1->IsSquare() || !SameSize(*m1, *m2) || !SameSize(*m1, *m3)) {
-        ShowError(messages::kErrorCalculating, "walk operator");
+        ShowError(molecule_messages::kErrorCalculating, "walk operator");
         return std::nullopt;
     }
     const std::int64_t n = m1->Rows();
@@ -108,7 +108,7 @@ std::optional<TFLOATARRAY> CalcWalkOperator(const TFLOATARRAY* m1, const TFLOATA
                 continue;
             const std::optional<std::uint16_t> count = StepCount(m2->Get(i, j));
             if (!count) {
-                ShowError(messages::kErrorCalculating, "walk operator");
+                ShowError(molecule_messages::kErrorCalculating, "walk operator");
                 return std::nullopt;
             }
             stepCounts[static_cast<size_t>((i - 1) * n + (j - 1))] = *count;

@@ -1,7 +1,7 @@
 #include "workspace/IndexCatalogue.h"
 
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
+#include "workspace/Messages.h"
 
 #include <algorithm>
 #include <charconv>
@@ -95,13 +95,15 @@ const std::vector<FixedIndex>& FixedIndices() {
 // Names the selection dialog offers without a definition to compute them from.
 struct UnavailableIndex {
     const char* name;
-    int flag;
+    OfferedIndex offered;
     const char* reason;
 };
 constexpr UnavailableIndex kUnavailable[] = {
-    {"razinger", 1, messages::kNoRazingerDefinition}, {"DSI", 2, messages::kNoDsiDefinition},
-    {"IP_ext", 13, messages::kNoExtendedDefinition},  {"IE_ext", 14, messages::kNoExtendedDefinition},
-    {"LOVI", 15, messages::kNoLoviDefinition},
+    {"razinger", OfferedIndex::Razinger, workspace_messages::kNoRazingerDefinition},
+    {"DSI", OfferedIndex::Dsi, workspace_messages::kNoDsiDefinition},
+    {"IP_ext", OfferedIndex::IpExtended, workspace_messages::kNoExtendedDefinition},
+    {"IE_ext", OfferedIndex::IeExtended, workspace_messages::kNoExtendedDefinition},
+    {"LOVI", OfferedIndex::Lovi, workspace_messages::kNoLoviDefinition},
 };
 
 const FixedIndex* FindFixed(const std::string& name) {
@@ -250,41 +252,59 @@ const std::vector<std::string>& DefaultIndexNames() {
     return names;
 }
 
-std::vector<std::string> IndexNamesOfFlag(int flag, const std::vector<std::string>& walkLines) {
-    static const std::vector<std::vector<std::string>> byFlag = {{"randic"},
-                                                                 {},
-                                                                 {},
-                                                                 {"wiener"},
-                                                                 {"comb_distance"},
-                                                                 {"detour"},
-                                                                 {"comb_detour"},
-                                                                 {"distance3d"},
-                                                                 {"IP_CjDi"},
-                                                                 {"IE_CjDi"},
-                                                                 {"IP_CFDi"},
-                                                                 {"IE_CFDi"},
-                                                                 {"IP_SZD"},
-                                                                 {},
-                                                                 {},
-                                                                 {},
-                                                                 {"ad_poly"},
-                                                                 {"ad_eig_max"},
-                                                                 {"ad_eig_min"},
-                                                                 {"X_LM"},
-                                                                 {"C_LM"},
-                                                                 {"layer_poly"},
-                                                                 {"walk_counts"},
-                                                                 {}};
-    if (flag == 23)
+std::vector<std::string> IndexNamesOf(OfferedIndex index, const std::vector<std::string>& walkLines) {
+    switch (index) {
+    case OfferedIndex::Randic:
+        return {"randic"};
+    case OfferedIndex::HalfSumDistance:
+        return {"wiener"};
+    case OfferedIndex::HalfSumCombinatorialDistance:
+        return {"comb_distance"};
+    case OfferedIndex::HalfSumDetour:
+        return {"detour"};
+    case OfferedIndex::HalfSumCombinatorialDetour:
+        return {"comb_detour"};
+    case OfferedIndex::HalfSumDistance3D:
+        return {"distance3d"};
+    case OfferedIndex::IpClujDistance:
+        return {"IP_CjDi"};
+    case OfferedIndex::IeClujDistance:
+        return {"IE_CjDi"};
+    case OfferedIndex::IpClujFragmentalDistance:
+        return {"IP_CFDi"};
+    case OfferedIndex::IeClujFragmentalDistance:
+        return {"IE_CFDi"};
+    case OfferedIndex::IpSzegedDistance:
+        return {"IP_SZD"};
+    case OfferedIndex::PolynomialCoefficients:
+        return {"ad_poly"};
+    case OfferedIndex::EigenvalueMax:
+        return {"ad_eig_max"};
+    case OfferedIndex::EigenvalueMin:
+        return {"ad_eig_min"};
+    case OfferedIndex::LayerXIndex:
+        return {"X_LM"};
+    case OfferedIndex::LayerCIndex:
+        return {"C_LM"};
+    case OfferedIndex::LayerPolynomialCoefficients:
+        return {"layer_poly"};
+    case OfferedIndex::WalkDiagonals:
+        return {"walk_counts"};
+    case OfferedIndex::WalkOperator:
         return WalkOperatorNames(walkLines);
-    if (flag < 0 || flag >= static_cast<int>(byFlag.size()))
-        return {};
-    return byFlag[static_cast<size_t>(flag)];
+    case OfferedIndex::Razinger:
+    case OfferedIndex::Dsi:
+    case OfferedIndex::IpExtended:
+    case OfferedIndex::IeExtended:
+    case OfferedIndex::Lovi:
+        break; // no definition to compute them from
+    }
+    return {};
 }
 
-std::string IndexUnavailableReason(int flag) {
+std::string IndexUnavailableReason(OfferedIndex offered) {
     for (const UnavailableIndex& index : kUnavailable)
-        if (index.flag == flag)
+        if (index.offered == offered)
             return index.reason;
     return {};
 }
@@ -305,12 +325,12 @@ std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request) {
             continue;
         for (const UnavailableIndex& index : kUnavailable)
             if (name == index.name)
-                RaiseError(messages::kIndexUnavailable, name, index.reason);
+                RaiseError(workspace_messages::kIndexUnavailable, name, index.reason);
         auto index = Parse(name);
         if (!index && name.rfind("WO_", 0) == 0)
-            RaiseError(messages::kUnknownWalkOperator, name);
+            RaiseError(workspace_messages::kUnknownWalkOperator, name);
         if (!index)
-            RaiseError(messages::kUnknownIndex, name);
+            RaiseError(workspace_messages::kUnknownIndex, name);
         indices.push_back(std::move(*index));
     }
     return indices;

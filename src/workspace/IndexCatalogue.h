@@ -1,7 +1,7 @@
 #pragma once
 // Which columns an index request gives: the names the index table takes (fixed names,
 // numbered families such as ad_poly_c3, walk operator combinations and groups), what
-// each one computes, and how the selection dialog's flags map onto them.
+// each one computes, and which of them the selection dialog's indices stand for.
 
 #include "topology/BasicMatrices.h"
 #include "workspace/IndexTable.h"
@@ -52,9 +52,9 @@ std::vector<CataloguedIndex> CatalogueIndices(const IndexRequest& request);
 // The names of the default columns after "molecule" ("vertices" ... "ad_eig_min").
 const std::vector<std::string>& DefaultIndexNames();
 
-// The names selection flag k (0..23) stands for; walk operator names come from the
-// walk option blocks. Empty for a flag without a definition.
-std::vector<std::string> IndexNamesOfFlag(int flag, const std::vector<std::string>& walkLines);
+// The names an offered index stands for; walk operator names come from the walk
+// option blocks. Empty for an index without a definition.
+std::vector<std::string> IndexNamesOf(OfferedIndex index, const std::vector<std::string>& walkLines);
 
 // How many members the groups ad_poly, layer_poly and walk_counts stand for.
 inline constexpr int kGroupCoefficients = 8;

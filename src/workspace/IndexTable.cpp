@@ -1,27 +1,29 @@
 #include "workspace/IndexTable.h"
 
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Progress.h"
 #include "workspace/IndexCatalogue.h"
 #include "workspace/IndexValues.h"
+#include "workspace/Messages.h"
 #include "workspace/stores/Workspace.h"
+
+#include <algorithm>
 
 namespace grafida {
 
-IndexRequest IndexRequestFromFlags(const std::vector<bool>& flags, const std::vector<int>& numbers,
-                                   const std::vector<std::string>& lines) {
+IndexRequest IndexRequestFromChoices(const IndexChoices& choices) {
     IndexRequest request;
-    if (!numbers.empty())
-        request.elongation = numbers.front();
-    request.walkLines = lines;
+    request.elongation = choices.elongation;
+    request.walkLines = choices.walkLines;
     // Never empty: an empty list asks for the default columns.
     request.names = {"vertices", "edges"};
-    for (size_t flag = 0; flag < flags.size(); ++flag)
-        if (flags[flag])
-            for (std::string& name : IndexNamesOfFlag(static_cast<int>(flag), lines))
-                request.names.push_back(std::move(name));
+    std::vector<OfferedIndex> ticked = choices.indices;
+    std::sort(ticked.begin(), ticked.end());
+    ticked.erase(std::unique(ticked.begin(), ticked.end()), ticked.end());
+    for (const OfferedIndex index : ticked)
+        for (std::string& name : IndexNamesOf(index, choices.walkLines))
+            request.names.push_back(std::move(name));
     return request;
 }
 
@@ -48,7 +50,7 @@ IndexTable CalcIndexTable(Workspace& workspace, const IndexRequest& request) {
         } else {
             row.cells.resize(table.columns.size());
             row.cells.front() = name;
-            row.notes.push_back(FormatMessage(messages::kIndexWorkFileUnreadable, name));
+            row.notes.push_back(FormatMessage(workspace_messages::kIndexWorkFileUnreadable, name));
         }
         table.rows.push_back(std::move(row.cells));
         table.notes.insert(table.notes.end(), row.notes.begin(), row.notes.end());

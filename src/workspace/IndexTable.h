@@ -37,14 +37,49 @@ struct IndexRequest {
     bool with3D = true;
 };
 
-// The request the index selection dialog's choices make: its 24 flags, the numbers
-// (the elongation) and the lines (walk option blocks) it returned.
-IndexRequest IndexRequestFromFlags(const std::vector<bool>& flags, const std::vector<int>& numbers,
-                                   const std::vector<std::string>& lines);
+// The indices the index selection dialog offers, in the order it lists them.
+enum class OfferedIndex {
+    Randic,
+    Razinger,
+    Dsi,
+    HalfSumDistance,
+    HalfSumCombinatorialDistance,
+    HalfSumDetour,
+    HalfSumCombinatorialDetour,
+    HalfSumDistance3D,
+    IpClujDistance,
+    IeClujDistance,
+    IpClujFragmentalDistance,
+    IeClujFragmentalDistance,
+    IpSzegedDistance,
+    IpExtended,
+    IeExtended,
+    Lovi,
+    PolynomialCoefficients,
+    EigenvalueMax,
+    EigenvalueMin,
+    LayerXIndex,
+    LayerCIndex,
+    LayerPolynomialCoefficients,
+    WalkDiagonals,
+    WalkOperator,
+};
+inline constexpr int kOfferedIndexCount = 24;
 
-// Why the index of selection flag k (0..23) cannot be computed, for the hint of its
-// disabled item in the selection dialog; empty when it can.
-std::string IndexUnavailableReason(int flag);
+// What the index selection dialog returns.
+struct IndexChoices {
+    std::vector<OfferedIndex> indices;  // the ticked ones, in any order
+    int elongation = 0;                 // the Razinger elongation
+    std::vector<std::string> walkLines; // the walk option blocks ("begin walk matrices" ...)
+};
+
+// The request the dialog's choices make: the columns of the ticked indices in the
+// dialog's order.
+IndexRequest IndexRequestFromChoices(const IndexChoices& choices);
+
+// Why an offered index cannot be computed, for the hint of its disabled item in the
+// selection dialog; empty when it can.
+std::string IndexUnavailableReason(OfferedIndex index);
 
 // The columns a request gives, in table order ("molecule" first). Raises an Error
 // naming the first unknown index name.

@@ -2,8 +2,8 @@
 
 #include "numeric/Error.h"
 #include "numeric/MatrixText.h"
-#include "numeric/Messages.h"
 #include "numeric/Reporter.h"
+#include "workspace/Messages.h"
 #include "workspace/files/TextDocuments.h"
 
 #include <algorithm>
@@ -93,7 +93,7 @@ bool SaveIndexTable(const IndexTable& table, const std::string& path) {
     std::vector<std::string> leftOut;
     const auto matrix = IndexTableMatrix(table, leftOut);
     if (matrix->Rows() == 0 || matrix->Cols() == 0) {
-        ShowError(messages::kNoCompleteIndexRow, path);
+        ShowError(workspace_messages::kNoCompleteIndexRow, path);
         return false;
     }
     StringListTarget text;
@@ -101,7 +101,7 @@ bool SaveIndexTable(const IndexTable& table, const std::string& path) {
     if (!WriteTextFile(path, JoinLinesCrLf(text.lines)))
         return false;
     if (!leftOut.empty())
-        ShowInformation(messages::kIndexRowsLeftOut, Listed(leftOut), path);
+        ShowInformation(workspace_messages::kIndexRowsLeftOut, Listed(leftOut), path);
     return true;
 }
 
@@ -155,7 +155,7 @@ std::pair<size_t, size_t> DefaultPlotColumns(const IndexTable& table) {
 }
 
 std::string PlotLeftOutNote(const std::vector<std::string>& leftOut) {
-    return leftOut.empty() ? std::string() : FormatMessage(messages::kPlotLeftOut, Listed(leftOut));
+    return leftOut.empty() ? std::string() : FormatMessage(workspace_messages::kPlotLeftOut, Listed(leftOut));
 }
 
 std::string IndexTableCaption(int openTables) {
@@ -163,7 +163,8 @@ std::string IndexTableCaption(int openTables) {
 }
 
 std::string IndexPlotCaption(const IndexTable& table, size_t x, size_t y) {
-    return table.columns.at(y).title + " against " + table.columns.at(x).title;
+    return FormatMessage(workspace_messages::kPlotCaption, table.columns.at(y).title,
+                         table.columns.at(x).title);
 }
 
 } // namespace grafida

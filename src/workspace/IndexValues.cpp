@@ -1,7 +1,6 @@
 #include "workspace/IndexValues.h"
 
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Vectors.h"
 #include "topology/ClujIndices.h"
@@ -10,6 +9,7 @@
 #include "topology/LayerIndices.h"
 #include "topology/LayerMatrix.h"
 #include "topology/WalkMatrix.h"
+#include "workspace/Messages.h"
 
 #include <algorithm>
 #include <cmath>
@@ -226,7 +226,7 @@ struct EmptyReason {
 };
 
 EmptyReason NotComputed(std::string what) {
-    return {messages::kIndexNotComputed, std::move(what)};
+    return {workspace_messages::kIndexNotComputed, std::move(what)};
 }
 
 // Why the index cannot be computed for this molecule before trying; nothing when it can.
@@ -238,7 +238,8 @@ std::optional<EmptyReason> ReasonBeforeComputing(const TMolecula& molecule, cons
         return std::nullopt;
     const std::vector<BasicMatrix> needs = Needs(recipe);
     if (std::find(needs.begin(), needs.end(), BasicMatrix::Distance3D) != needs.end() && !values.Has3D())
-        return EmptyReason{molecule.HasCoordinates() ? messages::kIndexNo3D : messages::kIndexNoCoordinates,
+        return EmptyReason{molecule.HasCoordinates() ? workspace_messages::kIndexNo3D
+                                                     : workspace_messages::kIndexNoCoordinates,
                            {}};
     for (BasicMatrix which : {BasicMatrix::Adjacency, BasicMatrix::Distance})
         if (!values.Matrix(which))
@@ -247,7 +248,7 @@ std::optional<EmptyReason> ReasonBeforeComputing(const TMolecula& molecule, cons
         if (!values.Matrix(which))
             return NotComputed(std::string("the matrix ") + CodeOf(which));
     if (!values.Connected() && NeedsConnectedGraph(recipe))
-        return EmptyReason{messages::kIndexNotConnected, {}};
+        return EmptyReason{workspace_messages::kIndexNotConnected, {}};
     return std::nullopt;
 }
 
@@ -263,7 +264,7 @@ IndexRow CalcCataloguedRow(const TMolecula& molecule, const std::vector<Catalogu
     const auto leaveEmpty = [&](const EmptyReason& reason, const std::string& column) {
         row.cells.emplace_back();
         // The user left the 3D distances out: a note on every molecule would say only that.
-        if (reason.message == messages::kIndexNo3D)
+        if (reason.message == workspace_messages::kIndexNo3D)
             return;
         for (auto& [known, columns] : empty)
             if (known == reason) {
@@ -283,7 +284,7 @@ IndexRow CalcCataloguedRow(const TMolecula& molecule, const std::vector<Catalogu
             leaveEmpty(NotComputed(*failure), index.column.name);
         else if (const double* number = std::get_if<double>(&std::get<IndexCell>(cell));
                  number && !std::isfinite(*number))
-            leaveEmpty({messages::kIndexNotFinite, {}}, index.column.name);
+            leaveEmpty({workspace_messages::kIndexNotFinite, {}}, index.column.name);
         else
             row.cells.push_back(std::get<IndexCell>(std::move(cell)));
     }

@@ -5,10 +5,10 @@
 // whichever columns an index gives.
 #include "AppFixture.h"
 #include "DialogDriver.h"
+#include "app/IndexPlotWindow.h"
+#include "app/IndexTableWindow.h"
 #include "app/TFGetIng.h"
 #include "app/TFWalkOpt.h"
-#include "app/TFormIndexPlot.h"
-#include "app/TFormIndexTable.h"
 #include "app/TFormMolMng.h"
 #include "numeric/MatrixText.h"
 #include "numeric/TextFile.h"
@@ -46,10 +46,10 @@ using Lines = std::vector<std::string>;
 const std::vector<int> kTicked = {0, 3};
 
 IndexRequest TickedRequest() {
-    std::vector<bool> flags(kIndexFlagCount);
+    IndexChoices choices;
     for (int flag : kTicked)
-        flags[static_cast<size_t>(flag)] = true;
-    return IndexRequestFromFlags(flags, {0}, {});
+        choices.indices.push_back(static_cast<OfferedIndex>(flag));
+    return IndexRequestFromChoices(choices);
 }
 
 // Ticks the indices of kTicked through the group and index lists.
@@ -87,23 +87,23 @@ protected:
         });
         Trigger("IndicesItem");
     }
-    std::vector<TFormIndexTable*> Tables() {
-        const auto tables = Main().MdiArea().findChildren<TFormIndexTable*>();
+    std::vector<IndexTableWindow*> Tables() {
+        const auto tables = Main().MdiArea().findChildren<IndexTableWindow*>();
         return {tables.begin(), tables.end()};
     }
-    TFormIndexTable& Table() {
+    IndexTableWindow& Table() {
         const auto tables = Tables();
         if (tables.size() != 1)
             throw std::runtime_error("not one table window");
         return *tables.front();
     }
     // Opens a table window of a table made by hand.
-    TFormIndexTable& Show(IndexTable table) {
-        auto* window = new TFormIndexTable(Main(), std::move(table), "T");
+    IndexTableWindow& Show(IndexTable table) {
+        auto* window = new IndexTableWindow(Main(), std::move(table), "T");
         Main().AddDocument(window);
         return *window;
     }
-    std::string Cell(TFormIndexTable& window, int row, int column) {
+    std::string Cell(IndexTableWindow& window, int row, int column) {
         return window.View().model()->index(row, column).data().toString().toStdString();
     }
 };
@@ -129,7 +129,7 @@ TEST_F(IndicesCommand, TheWindowShowsTheTableOfEveryMoleculeInListOrder) {
     OpenSamples({"propane", "benzene", "ethene-water"});
     RunIndices();
     const IndexTable expected = CalcIndexTable(Work(), TickedRequest());
-    TFormIndexTable& window = Table();
+    IndexTableWindow& window = Table();
     EXPECT_EQ(window.windowTitle(), QStringLiteral("Indices1"));
     const QAbstractItemModel& model = *window.View().model();
     ASSERT_EQ(model.rowCount(), 3);
@@ -221,19 +221,20 @@ TEST_F(IndicesCommand, UnavailableIndicesAreShownDisabledWithTheirReason) {
         ASSERT_EQ(dialog.Indices().count(), firstFlags[group + 1] - firstFlags[group]);
         for (int k = 0; k < dialog.Indices().count(); ++k) {
             QListWidgetItem& item = *dialog.Indices().item(k);
-            const std::string reason = IndexUnavailableReason(firstFlags[group] + k);
+            const int flag = firstFlags[group] + k;
+            const std::string reason = IndexUnavailableReason(static_cast<OfferedIndex>(flag));
             EXPECT_EQ(item.flags().testFlag(Qt::ItemIsEnabled), reason.empty()) << item.text().toStdString();
             EXPECT_EQ(item.toolTip().toStdString(), reason);
             if (!reason.empty()) {
                 item.setCheckState(Qt::Checked);
-                EXPECT_FALSE(dialog.Flags().testBit(firstFlags[group] + k));
+                EXPECT_FALSE(dialog.Flags().testBit(flag));
             }
         }
     }
 }
 
 TEST_F(IndicesCommand, HeadersSortNumbersByValueWithEmptyCellsLast) {
-    TFormIndexTable& window = Show(HandMadeTable());
+    IndexTableWindow& window = Show(HandMadeTable());
     EXPECT_EQ(window.RowsShown(), (std::vector<size_t>{0, 1, 2, 3})); // list order at first
     QHeaderView& header = *window.View().horizontalHeader();
     const auto click = [&](int column) {
@@ -318,7 +319,7 @@ TEST_F(IndicesCommand, AMatrixFileLeavesOutMoleculesWithAnEmptyCellAndAFailedWri
 }
 
 TEST_F(IndicesCommand, CopyPutsTheSelectedRowsOrTheWholeTableOnTheClipboard) {
-    TFormIndexTable& window = Show(HandMadeTable());
+    IndexTableWindow& window = Show(HandMadeTable());
     Trigger("CopyItem");
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
               "molecule\ta\tb\r\nm1\t3\t1.5\r\nm2\t\t0.25\r\nm3\t1\t2.75\r\nm4\t2\t\r\n");
@@ -341,7 +342,7 @@ TEST_F(IndicesCommand, ThePlotShowsTheChosenIndicesAndSavesAsPngAndSvg) {
     RunIndices();
     const IndexTable table = Table().Table();
     Table().PlotButton().click();
-    auto* plot = Main().MdiArea().findChild<TFormIndexPlot*>();
+    auto* plot = Main().MdiArea().findChild<IndexPlotWindow*>();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(Main().ActiveDocument(), static_cast<ResultDocument*>(plot));
     const auto numeric = NumericIndexColumns(table);
@@ -370,7 +371,7 @@ TEST_F(IndicesCommand, ThePlotShowsTheChosenIndicesAndSavesAsPngAndSvg) {
 
 TEST_F(IndicesCommand, APlotLeavesOutMoleculesWithAnEmptyCellAndSaysSo) {
     Show(HandMadeTable()).OpenPlot();
-    auto* plot = Main().MdiArea().findChild<TFormIndexPlot*>();
+    auto* plot = Main().MdiArea().findChild<IndexPlotWindow*>();
     ASSERT_NE(plot, nullptr);
     EXPECT_EQ(plot->XIndex().currentText(), QStringLiteral("Index a"));
     EXPECT_EQ(plot->YIndex().currentText(), QStringLiteral("Index b"));
@@ -391,7 +392,7 @@ TEST_F(IndicesCommand, PlotAxesStartNearTheDataAndNamesStayByTheirPoints) {
     for (int i = 0; i < 8; ++i)
         table.rows.push_back({std::string("molecule-") + std::to_string(i), wiener[i], randic[i]});
     Show(table).OpenPlot();
-    auto* plot = Main().MdiArea().findChild<TFormIndexPlot*>();
+    auto* plot = Main().MdiArea().findChild<IndexPlotWindow*>();
     ASSERT_NE(plot, nullptr);
     QApplication::processEvents();
     for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
@@ -422,7 +423,7 @@ TEST_F(IndicesCommand, TheMoleculeColumnStaysWhileTheOthersScroll) {
             row.push_back(r * 1000.5 + c);
         table.rows.push_back(row);
     }
-    TFormIndexTable& window = Show(table);
+    IndexTableWindow& window = Show(table);
     window.show();
     QApplication::processEvents();
     QTableView& view = window.View();

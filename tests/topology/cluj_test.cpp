@@ -1,6 +1,7 @@
 // The four Cluj matrices and their counting steps.
 
 #include "TopologyTesting.h"
+#include "engine/ClujCounts.h"
 #include "graphs/GraphFamilies.h"
 #include "support/RecordingReporter.h"
 #include "topology/Cluj.h"

@@ -3,6 +3,8 @@
 // seeded random graphs of every shape molecules take.
 
 #include "TopologyTesting.h"
+#include "engine/ClujCounts.h"
+#include "engine/PathSearch.h"
 #include "graphs/GraphFamilies.h"
 #include "literal/LiteralTopology.h"
 #include "support/RecordingReporter.h"
@@ -10,7 +12,6 @@
 #include "topology/Detour.h"
 #include "topology/Distance.h"
 #include "topology/ElementaryMatrices.h"
-#include "topology/PathSearch.h"
 
 #include <cmath>
 #include <filesystem>

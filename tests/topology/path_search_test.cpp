@@ -1,11 +1,11 @@
 // Simple paths between two vertices and the detour matrix.
 
 #include "TopologyTesting.h"
+#include "engine/PathSearch.h"
 #include "graphs/GraphFamilies.h"
 #include "support/RecordingReporter.h"
 #include "topology/Detour.h"
 #include "topology/Distance.h"
-#include "topology/PathSearch.h"
 
 namespace grafida {
 namespace {

@@ -1,4 +1,4 @@
-#include "topology/StackA.h"
+#include "literal/StackA.h"
 
 #include <gtest/gtest.h>
 

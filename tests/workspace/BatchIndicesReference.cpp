@@ -1,6 +1,6 @@
 #include "BatchIndicesReference.h"
 
-#include "numeric/Messages.h"
+#include "molecule/Messages.h"
 #include "numeric/Reporter.h"
 #include "numeric/SymmetricEigen.h"
 #include "topology/BasicMatrices.h"
@@ -101,7 +101,7 @@ std::optional<MoleculeIndices> CalcMoleculeIndices(const TMolecula& molecule, bo
         work.Assign(adjacency);
         TFLOATVEC eigenvalues(n);
         if (JacobiEigenvalues(work, eigenvalues, n) != JacobiResult::Converged) {
-            ShowError(messages::kErrorCalculating, "adjacency eigenvalues");
+            ShowError(molecule_messages::kErrorCalculating, "adjacency eigenvalues");
             return std::nullopt;
         }
         indices.adEigMax = eigenvalues.Get(1);

@@ -11,6 +11,7 @@
 #include "workspace/IndexTable.h"
 #include "workspace/commands/WalkOptions.h"
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -248,40 +249,44 @@ TEST_F(IndexTableTest, TheDefaultRequestKeepsTheBatchColumnsAndValues) {
     EXPECT_EQ(table.rows.at(0), expected);
 }
 
-TEST(IndexRequest, FlagsGiveTheirColumns) {
+TEST(IndexRequest, TickedIndicesGiveTheirColumnsInTheDialogsOrder) {
+    using OI = OfferedIndex;
     const std::vector<std::string> walk = testing::Joined(
         {WalkOptionsBlock({"DI", "AD"}, {"DE"}, {"AD", "AD"}), WalkOptionsBlock({"DI"}, {"DE"}, {"CjDi"})});
     const struct {
-        std::vector<int> flags;
+        std::vector<OfferedIndex> ticked;
         std::vector<std::string> columns;
     } cases[] = {
-        {{0, 3, 17}, {"randic", "wiener", "ad_eig_max"}},
-        {{12, 20}, {"IP_SZD", "C_LM"}},
-        {{16},
+        // Ticked in any order, listed in the dialog's.
+        {{OI::EigenvalueMax, OI::HalfSumDistance, OI::Randic, OI::Randic},
+         {"randic", "wiener", "ad_eig_max"}},
+        {{OI::IpSzegedDistance, OI::LayerCIndex}, {"IP_SZD", "C_LM"}},
+        {{OI::PolynomialCoefficients},
          {"ad_poly_c1", "ad_poly_c2", "ad_poly_c3", "ad_poly_c4", "ad_poly_c5", "ad_poly_c6", "ad_poly_c7",
           "ad_poly_c8"}},
-        {{22}, {"W1_AD", "W2_AD", "W3_AD", "W4_AD"}},
+        {{OI::WalkDiagonals}, {"W1_AD", "W2_AD", "W3_AD", "W4_AD"}},
         // M1 outermost; a combination named twice is one column.
-        {{23}, {"WO_DI_DE_AD", "WO_AD_DE_AD", "WO_DI_DE_CjDi"}},
+        {{OI::WalkOperator}, {"WO_DI_DE_AD", "WO_AD_DE_AD", "WO_DI_DE_CjDi"}},
         // Indices without a definition add nothing.
-        {{1, 2, 13, 14, 15}, {}},
+        {{OI::Razinger, OI::Dsi, OI::IpExtended, OI::IeExtended, OI::Lovi}, {}},
     };
     for (const auto& c : cases) {
-        std::vector<bool> flags(24, false);
-        for (int flag : c.flags)
-            flags[static_cast<size_t>(flag)] = true;
-        const IndexRequest request = IndexRequestFromFlags(flags, {7}, walk);
+        const IndexRequest request = IndexRequestFromChoices({c.ticked, 7, walk});
         EXPECT_EQ(request.elongation, 7);
         std::vector<std::string> expected = {"molecule", "vertices", "edges"};
         expected.insert(expected.end(), c.columns.begin(), c.columns.end());
-        EXPECT_EQ(Names(IndexColumns(request)), expected) << c.flags.front();
+        EXPECT_EQ(Names(IndexColumns(request)), expected) << static_cast<int>(c.ticked.front());
     }
 }
 
 TEST(IndexRequest, OnlyTheIndicesWithoutDefinitionHaveAReason) {
-    for (int flag = 0; flag < 24; ++flag) {
-        const bool unavailable = flag == 1 || flag == 2 || flag == 13 || flag == 14 || flag == 15;
-        EXPECT_EQ(IndexUnavailableReason(flag).empty(), !unavailable) << flag;
+    using OI = OfferedIndex;
+    const std::vector<OfferedIndex> unavailable = {OI::Razinger, OI::Dsi, OI::IpExtended, OI::IeExtended,
+                                                   OI::Lovi};
+    for (int k = 0; k < kOfferedIndexCount; ++k) {
+        const auto index = static_cast<OfferedIndex>(k);
+        const bool without = std::find(unavailable.begin(), unavailable.end(), index) != unavailable.end();
+        EXPECT_EQ(IndexUnavailableReason(index).empty(), !without) << k;
     }
 }
 

@@ -18,6 +18,8 @@ protected:
     }
 };
 
+const LayerOptions kEveryOption{.keep = true, .xIndex = true, .cIndex = true, .polynomial = true};
+
 // Layers of the path 1-2-3 with unit weights: (1,1,1), (1,2,0), (1,1,1).
 // X = (0.111/3, 0.12/3, 0.111/3) = (0.037, 0.04, 0.037); C = 1/(1 + 1), 1/4^(1/4), 1/2.
 // Column sums 3, 4, 2; PDS = (4, 2·2) = (4, 4); PRDS = (4, 2/2); PD^2S = (4, 2·4); PRD^2S = (4, 2/4).
@@ -40,7 +42,8 @@ const Lines kUnitLayers = {
 
 TEST_F(LayerCommands, UnitWeightsWithXAndCBesideEachRow) {
     StorePath();
-    const CommandResult result = RunLayerMatrix(workspace, {"P3_AD", {}, {true, true, true, false}}, window);
+    const CommandResult result =
+        RunLayerMatrix(workspace, {"P3_AD", {}, {.keep = true, .xIndex = true, .cIndex = true}}, window);
     EXPECT_FALSE(result.failed);
     EXPECT_FALSE(result.discardWindow);
     EXPECT_EQ(result.caption, "P3_LM.M");
@@ -53,7 +56,8 @@ TEST_F(LayerCommands, UnitWeightsWithXAndCBesideEachRow) {
 
 TEST_F(LayerCommands, PolynomialRootsFollowTheLayerSums) {
     StorePath();
-    const CommandResult result = RunLayerMatrix(workspace, {"P3_AD", {}, {false, true, true, true}}, window);
+    const CommandResult result = RunLayerMatrix(
+        workspace, {"P3_AD", {}, {.xIndex = true, .cIndex = true, .polynomial = true}}, window);
     EXPECT_FALSE(result.failed);
     // 3x² + 4x + 2 = 0: x = -2/3 ± i·√2/3 (±0.4714).
     ASSERT_EQ(window.lines.size(), kUnitLayers.size() + 4);
@@ -75,10 +79,11 @@ TEST_F(LayerCommands, DerivedItemsAndAStoredPropertyInOneUntitledWindow) {
     EXPECT_EQ(LayerPropertyLines(workspace),
               (std::vector<std::string>{"propane,Row sum,Col sum,Diagonal entries,MASS,"}));
 
-    const CommandResult result = RunLayerMatrix(
-        workspace,
-        {"propane_DI", {"Row sum", "Col sum", "Diagonal entries", "MASS"}, {true, true, true, false}},
-        window);
+    const CommandResult result = RunLayerMatrix(workspace,
+                                                {"propane_DI",
+                                                 {"Row sum", "Col sum", "Diagonal entries", "MASS"},
+                                                 {.keep = true, .xIndex = true, .cIndex = true}},
+                                                window);
     EXPECT_FALSE(result.failed);
     EXPECT_EQ(result.caption, ""); // NONAME<n>
     EXPECT_EQ(WindowCaption(result, 2), "NONAME3");
@@ -113,7 +118,7 @@ TEST_F(LayerCommands, Failures) {
     // A distance matrix of another size than the property vector.
     messages.reporter.errors.clear();
     Store("P3_DI", {{0, 1}, {1, 0}});
-    result = RunLayerMatrix(workspace, {"P3_AD", {"Row sum"}, {true}}, window);
+    result = RunLayerMatrix(workspace, {"P3_AD", {"Row sum"}, {.keep = true}}, window);
     EXPECT_TRUE(result.failed && result.discardWindow);
     EXPECT_EQ(messages.errors(), (std::vector<std::string>{"ERROR DIURING CALCULATING layer matrix"}));
     EXPECT_EQ(workspace.matrices.Count(), 2);
@@ -142,8 +147,7 @@ TEST_F(LayerCommands, PolynomialsWithoutRootsEndTheCommandAndCloseTheWindow) {
     for (const auto& c : cases) {
         messages.reporter.errors.clear();
         StringListTarget target;
-        const CommandResult result =
-            RunLayerMatrix(workspace, {c.matrix, c.items, {true, true, true, true}}, target);
+        const CommandResult result = RunLayerMatrix(workspace, {c.matrix, c.items, kEveryOption}, target);
         EXPECT_TRUE(result.failed && result.discardWindow) << c.matrix;
         EXPECT_EQ(messages.errors(), std::vector<std::string>{c.message});
         EXPECT_TRUE(result.kept.empty());
@@ -153,7 +157,8 @@ TEST_F(LayerCommands, PolynomialsWithoutRootsEndTheCommandAndCloseTheWindow) {
 
 TEST_F(LayerCommands, ShellMatrixOfTheAdjacencyHoldsTheDegrees) {
     StorePath();
-    const CommandResult result = RunShellMatrix(workspace, {"P3_AD", {true, true, true, false}}, window);
+    const CommandResult result =
+        RunShellMatrix(workspace, {"P3_AD", {.keep = true, .xIndex = true, .cIndex = true}}, window);
     EXPECT_FALSE(result.failed);
     EXPECT_EQ(result.caption, "");
     // S = (1,1,0), (1,2,0), (1,1,0); with N = 2, C = 1/(1^(2/4) + 0) = 1 at the ends and
@@ -186,7 +191,7 @@ TEST_F(LayerCommands, ShellFailuresLeaveNoWindow) {
     Store("P1_DI", {{0}});
     CommandResult result = RunShellMatrix(workspace, {"P3_AD", {}}, window);
     EXPECT_TRUE(result.failed && result.discardWindow);
-    result = RunShellMatrix(workspace, {"P1_AD", {true, false, false, true}}, window);
+    result = RunShellMatrix(workspace, {"P1_AD", {.keep = true, .polynomial = true}}, window);
     EXPECT_TRUE(result.failed && result.discardWindow);
     EXPECT_EQ(messages.errors(),
               (std::vector<std::string>{"Shell matrix need distance",

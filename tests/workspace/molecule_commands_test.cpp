@@ -21,18 +21,21 @@ const Lines kPropaneAD =
 const Lines kPropaneDI =
     PlainBlock("propane_DI", "3 3", {"0.00 1.00 2.00 ", "1.00 0.00 1.00 ", "2.00 1.00 0.00 "});
 
-std::vector<bool> Ticked(std::initializer_list<int> items) {
-    std::vector<bool> ticked(9, false);
-    for (int item : items)
-        ticked[static_cast<size_t>(item)] = true;
-    return ticked;
+const std::vector<BasicMatrix> kAdjacencyAndDistance = {BasicMatrix::Adjacency, BasicMatrix::Distance};
+
+// All nine, listed backwards: the command still builds them in the fixed order.
+std::vector<BasicMatrix> AllNineBackwards() {
+    std::vector<BasicMatrix> all;
+    for (int k = kBasicMatrixCount - 1; k >= 0; --k)
+        all.push_back(static_cast<BasicMatrix>(k));
+    return all;
 }
 
 TEST_F(BasicMatricesCommand, AdjacencyAndDistanceKeptOnceOverTwoRuns) {
     LoadSample("propane");
     LoadSample("cyclobutane");
     RecordedWindows windows;
-    const BasicMatricesResult first = RunBasicMatrices(workspace, {Ticked({0, 2}), true}, windows);
+    const BasicMatricesResult first = RunBasicMatrices(workspace, {kAdjacencyAndDistance, true}, windows);
     EXPECT_FALSE(first.failed);
     ASSERT_EQ(windows.windows.size(), 2u);
     EXPECT_EQ(windows.windows[0]->caption, "propane.M");
@@ -52,7 +55,7 @@ TEST_F(BasicMatricesCommand, AdjacencyAndDistanceKeptOnceOverTwoRuns) {
 
     // Again: printed again, but the store keeps the first ones.
     RecordedWindows again;
-    const BasicMatricesResult second = RunBasicMatrices(workspace, {Ticked({0, 2}), true}, again);
+    const BasicMatricesResult second = RunBasicMatrices(workspace, {kAdjacencyAndDistance, true}, again);
     EXPECT_EQ(again.windows[0]->text.lines, testing::Joined({kPropaneAD, kPropaneDI}));
     EXPECT_TRUE(second.kept.empty());
     EXPECT_EQ(StoredNames(), kept);
@@ -63,7 +66,7 @@ TEST_F(BasicMatricesCommand, DistanceAloneWithoutStoredAdjacencyEndsWithItsWindo
     LoadSample("propane");
     LoadSample("cyclobutane");
     RecordedWindows windows;
-    const BasicMatricesResult result = RunBasicMatrices(workspace, {Ticked({2}), false}, windows);
+    const BasicMatricesResult result = RunBasicMatrices(workspace, {{BasicMatrix::Distance}, false}, windows);
     EXPECT_TRUE(result.failed);
     EXPECT_EQ(messages.errors(), (std::vector<std::string>{"Distance need Adjacency"}));
     ASSERT_EQ(windows.windows.size(), 1u); // the second molecule is not reached
@@ -76,8 +79,7 @@ TEST_F(BasicMatricesCommand, CalculateAllGivesTheNineInTableOrderForEveryMolecul
     LoadSample("propane");
     LoadSample("ethene-water");
     RecordedWindows windows;
-    const BasicMatricesResult result =
-        RunBasicMatrices(workspace, {std::vector<bool>(9, true), true}, windows);
+    const BasicMatricesResult result = RunBasicMatrices(workspace, {AllNineBackwards(), true}, windows);
     EXPECT_FALSE(result.failed);
     std::vector<std::string> expected;
     for (const char* molecule : {"propane", "ethene-water"})
@@ -92,7 +94,7 @@ TEST_F(BasicMatricesCommand, AMissingWorkFileEndsTheCommandWithoutAnEmptyWindow)
     LoadSample("propane");
     workspace.molecules.Append("ghost");
     RecordedWindows windows;
-    const BasicMatricesResult result = RunBasicMatrices(workspace, {Ticked({0}), true}, windows);
+    const BasicMatricesResult result = RunBasicMatrices(workspace, {{BasicMatrix::Adjacency}, true}, windows);
     EXPECT_TRUE(result.failed);
     ASSERT_EQ(windows.windows.size(), 2u);
     EXPECT_FALSE(windows.windows[0]->discarded);
@@ -135,7 +137,7 @@ TEST_F(BasicMatricesCommand, TheBarCountsMoleculesAndSaysWhichMatrixOfWhich) {
     {
         ProgressSinkScope scope(progress);
         RecordedWindows windows;
-        RunBasicMatrices(workspace, {Ticked({0, 4}), true}, windows);
+        RunBasicMatrices(workspace, {{BasicMatrix::Adjacency, BasicMatrix::Detour}, true}, windows);
     }
     EXPECT_EQ(progress.outerMaximum, 2);
     EXPECT_EQ(progress.said, (std::vector<std::string>{"Adjacency matrix of propane, 1 of 2 molecules",
@@ -150,8 +152,7 @@ TEST_F(BasicMatricesCommand, ACancelledRunLeavesTheStoreAsItWas) {
     StopEverything stop;
     ProgressSinkScope scope(stop);
     RecordedWindows windows;
-    EXPECT_THROW(RunBasicMatrices(workspace, {std::vector<bool>(9, true), true}, windows),
-                 ComputationCancelled);
+    EXPECT_THROW(RunBasicMatrices(workspace, {AllNineBackwards(), true}, windows), ComputationCancelled);
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"kept_AD"}));
 }
 
@@ -159,7 +160,7 @@ TEST_F(PropertiesCommand, ChargesOfTwoMoleculesGiveTwoMatricesAndPropertyFiles) 
     LoadSample("propane");
     LoadSample("cyclobutane");
     RecordedWindows windows;
-    RunBasicMatrices(workspace, {Ticked({0, 2}), true}, windows);
+    RunBasicMatrices(workspace, {kAdjacencyAndDistance, true}, windows);
     const CommandResult result = RunProperties(workspace, {true, true, true});
     EXPECT_FALSE(result.failed);
     EXPECT_TRUE(messages.errors().empty());

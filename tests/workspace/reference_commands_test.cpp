@@ -29,9 +29,9 @@ TEST_F(ReferenceMolecules, DistancesEigenvaluesAndLayers) {
         const int n = reference["n"];
 
         testing::RecordedWindows windows;
-        std::vector<bool> adjacencyAndDistance(9, false);
-        adjacencyAndDistance[0] = adjacencyAndDistance[2] = true;
-        ASSERT_FALSE(RunBasicMatrices(workspace, {adjacencyAndDistance, true}, windows).failed);
+        ASSERT_FALSE(
+            RunBasicMatrices(workspace, {{BasicMatrix::Adjacency, BasicMatrix::Distance}, true}, windows)
+                .failed);
         const TFLOATARRAY* distance = workspace.matrices.Find(name + "_DI");
         ASSERT_TRUE(distance);
         for (int i = 1; i <= n; ++i)
@@ -52,8 +52,9 @@ TEST_F(ReferenceMolecules, DistancesEigenvaluesAndLayers) {
 
         // Unit weights: each row of a connected molecule's layer matrix counts all n vertices.
         StringListTarget layers;
-        const CommandResult result =
-            RunLayerMatrix(workspace, {name + "_AD", {}, {true, true, true, true}}, layers);
+        const CommandResult result = RunLayerMatrix(
+            workspace, {name + "_AD", {}, {.keep = true, .xIndex = true, .cIndex = true, .polynomial = true}},
+            layers);
         ASSERT_FALSE(result.failed) << name;
         const TFLOATARRAY* l = workspace.matrices.Find(name + "_LM");
         ASSERT_TRUE(l);

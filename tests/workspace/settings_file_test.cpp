@@ -300,14 +300,14 @@ TEST(SettingsFile, DiskFullWhileWritingLeavesTheOldFile) {
     const std::string old = "[Preferences]\r\nWidth=9\r\n";
     places.scratch.write("bin/GRAFIDA.INI", old);
     RecordedMessages messages;
-    bool saved_ok = true;
+    bool savedOk = true;
     {
         const FileSizeLimit diskFull(16);
         ASSERT_TRUE(diskFull.active());
-        saved_ok = SaveSettings(Defaults(), places.location);
+        savedOk = SaveSettings(Defaults(), places.location);
     }
 
-    EXPECT_FALSE(saved_ok);
+    EXPECT_FALSE(savedOk);
     EXPECT_EQ(messages.errors(), std::vector<std::string>{"Can't write settings file " + places.AppFile()});
     EXPECT_EQ(ReadFile(places.AppFile()), old);
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(places.appDir), {}), 1)

@@ -166,26 +166,8 @@ TEST(RunFolders, AnUnusableBaseIsReported) {
               "Can't create the work folder in /no/such/folder");
 }
 
-TEST(WorkspaceLifecycle, MissingWorkDirAtCloseIsNoError) {
-    EXPECT_EQ(DeleteMoleculeFiles("/no/such/folder"), 0);
+TEST(WorkFiles, PathInTheRootFolderHasOneSlash) {
     EXPECT_EQ(MoleculeWorkFilePath("/", "x"), "/x.TOP");
-}
-
-TEST(CurrentWorkspace, IsTheOneInstalledByTheInnermostScope) {
-    Install install;
-    Workspace outer(install.location);
-    Workspace inner(install.location);
-    EXPECT_EQ(CurrentWorkspace(), nullptr);
-    {
-        CurrentWorkspaceScope first(outer);
-        EXPECT_EQ(CurrentWorkspace(), &outer);
-        {
-            CurrentWorkspaceScope second(inner);
-            EXPECT_EQ(CurrentWorkspace(), &inner);
-        }
-        EXPECT_EQ(CurrentWorkspace(), &outer);
-    }
-    EXPECT_EQ(CurrentWorkspace(), nullptr);
 }
 
 TEST(Places, ExecutableFolderAndUserConfigFolder) {

@@ -20,7 +20,6 @@ public:
     // used), with their distances from v unless told they are not needed.
     void Reach(int v, const Word* used, bool distances = true);
     const Word* Reached() const { return reached_.data(); }
-    int ReachedCount() const { return reachedCount_; }
     // Distance from v in the graph without the used vertices; valid for reached u.
     int Distance(int u) const { return distance_[static_cast<size_t>(u)]; }
     // A first bound after Reach, as if the reached vertices formed one block: the most

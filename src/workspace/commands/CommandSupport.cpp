@@ -2,15 +2,15 @@
 
 #include "molecule/PropertyFile.h"
 #include "numeric/MatrixText.h"
-#include "numeric/Messages.h"
 #include "numeric/Reporter.h"
+#include "workspace/Messages.h"
 
 namespace grafida {
 
 const TFLOATARRAY* FindChosenMatrix(const Workspace& workspace, std::string_view name) {
     const TFLOATARRAY* matrix = workspace.matrices.Find(name);
     if (!matrix)
-        ShowError(messages::kMatrixNotStored, std::string(name));
+        ShowError(workspace_messages::kMatrixNotStored, std::string(name));
     return matrix;
 }
 

@@ -4,10 +4,10 @@
 #include "numeric/Error.h"
 #include "numeric/GeneralEigen.h"
 #include "numeric/MatrixNames.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Reporter.h"
 #include "numeric/SymmetricEigen.h"
+#include "workspace/Messages.h"
 #include "workspace/commands/CommandSupport.h"
 #include "workspace/stores/PendingMatrices.h"
 #include "workspace/stores/Workspace.h"
@@ -34,7 +34,7 @@ std::optional<Eigensystem> CalcSymmetric(const TFLOATARRAY& matrix, const Settin
     system.values = TFLOATVEC(n);
     if (JacobiEigen(work, 1, n, system.values, system.vectors, static_cast<double>(settings.Error),
                     settings.Iterations) != kSolved) {
-        ShowError(messages::kJacobiNotConverged, matrix.Name());
+        ShowError(workspace_messages::kJacobiNotConverged, matrix.Name());
         return std::nullopt;
     }
     system.vectors.SetName(EigenvectorMatrixName(matrix.Name()));
@@ -49,7 +49,7 @@ std::optional<Eigensystem> CalcGeneral(const TFLOATARRAY& matrix, const Settings
     system.real = TFLOATVEC(n);
     system.imaginary = TFLOATVEC(n);
     if (GeneralEigenvalues(work, 1, n, system.real, system.imaginary) != kSolved) {
-        ShowError(messages::kGeneralNotConverged, matrix.Name());
+        ShowError(workspace_messages::kGeneralNotConverged, matrix.Name());
         return std::nullopt;
     }
     for (int i = 1; i <= n; ++i) {
@@ -67,23 +67,23 @@ std::optional<Eigensystem> CalcGeneral(const TFLOATARRAY& matrix, const Settings
 
 void PrintGeneral(const Eigensystem& system, const Settings& settings, TextTarget& target) {
     const std::int64_t n = system.real.Count();
-    target.AddLine("-REAL EIGENVALUES ARE-");
+    target.AddLine(workspace_messages::kRealEigenvaluesHeading);
     for (std::int64_t i = 1; i <= n; ++i)
         target.AddLine(Value(system.real.Get(i), settings));
     if (system.imaginary.IndexOfOther(0.0) != 0) {
-        target.AddLine("-IMAGINARY EIGENVALUES ARE-");
+        target.AddLine(workspace_messages::kImaginaryEigenvaluesHeading);
         for (std::int64_t i = 1; i <= n; ++i)
             target.AddLine(Value(system.imaginary.Get(i), settings));
     }
-    target.AddLine("-EIGEN VECTORS ARE-");
+    target.AddLine(workspace_messages::kEigenvectorsHeading);
     for (std::int64_t i = 1; i <= n; ++i) {
         const std::optional<TFLOATVEC>& vector = system.realVectors[static_cast<size_t>(i - 1)];
         if (system.imaginary.Get(i) != 0.0)
             // One line per eigenvalue keeps the vectors in step with the values above.
-            target.AddLine(FormatC("No real eigenvector for %-10.4f %+.4fi", system.real.Get(i),
-                                   system.imaginary.Get(i)));
+            target.AddLine(FormatMessage(workspace_messages::kNoRealEigenvector, system.real.Get(i),
+                                         system.imaginary.Get(i)));
         else if (!vector)
-            target.AddLine(FormatC("Can't calculate eigenvectors for %-10.4f", system.real.Get(i)));
+            target.AddLine(FormatMessage(workspace_messages::kNoEigenvector, system.real.Get(i)));
         else
             target.AddLine(vector->ToText(settings.Width, settings.Decimals));
     }
@@ -93,7 +93,7 @@ void PrintGeneral(const Eigensystem& system, const Settings& settings, TextTarge
 
 std::optional<Eigensystem> CalcEigensystem(const TFLOATARRAY& matrix, const Settings& settings) {
     if (!matrix.IsSquare()) {
-        ShowError(messages::kNotSquare, matrix.Name());
+        ShowError(workspace_messages::kNotSquare, matrix.Name());
         return std::nullopt;
     }
     return matrix.IsSymmetric() ? CalcSymmetric(matrix, settings) : CalcGeneral(matrix, settings);
@@ -104,7 +104,7 @@ void PrintEigensystem(const Eigensystem& system, const Settings& settings, TextT
         PrintGeneral(system, settings, target);
         return;
     }
-    target.AddLine("- Eigen values are -");
+    target.AddLine(workspace_messages::kSymmetricEigenvaluesHeading);
     for (std::int64_t i = 1; i <= system.values.Count(); ++i)
         target.AddLine(Value(system.values.Get(i), settings));
     PrintBySettings(system.vectors, settings, target);
@@ -112,7 +112,7 @@ void PrintEigensystem(const Eigensystem& system, const Settings& settings, TextT
 
 EigenvaluesResult PrintEigenvalues(const TFLOATARRAY& matrix, const Settings& settings, TextTarget& target) {
     if (!matrix.IsSquare()) {
-        ShowError(messages::kNotSquare, matrix.Name());
+        ShowError(workspace_messages::kNotSquare, matrix.Name());
         return {};
     }
     PrintBySettings(matrix, settings, target);
@@ -130,7 +130,7 @@ CommandResult RunEigenvalues(Workspace& workspace, const EigenvaluesChoices& cho
     const TFLOATARRAY* matrix = FindChosenMatrix(workspace, choices.matrix);
     if (!matrix || !matrix->IsSquare()) {
         if (matrix)
-            ShowError(messages::kNotSquare, matrix->Name());
+            ShowError(workspace_messages::kNotSquare, matrix->Name());
         result.failed = result.discardWindow = true;
         return result;
     }

@@ -2,12 +2,13 @@
 
 #include "numeric/MatrixNames.h"
 #include "numeric/MatrixText.h"
-#include "numeric/Messages.h"
 #include "numeric/Polynomial.h"
 #include "numeric/Reporter.h"
 #include "topology/LayerIndices.h"
 #include "topology/LayerMatrix.h"
+#include "topology/Messages.h"
 #include "topology/ShellMatrix.h"
+#include "workspace/Messages.h"
 #include "workspace/commands/CommandSupport.h"
 #include "workspace/stores/PendingMatrices.h"
 #include "workspace/stores/Workspace.h"
@@ -17,10 +18,6 @@
 namespace grafida {
 
 namespace {
-
-bool Flag(const std::vector<bool>& options, int position) {
-    return static_cast<size_t>(position) < options.size() && options[static_cast<size_t>(position)];
-}
 
 // How the roots of a layer polynomial came out.
 enum class Roots { Found, Degenerate, NotConvergent };
@@ -33,20 +30,20 @@ Roots AppendPolynomialRoots(const std::string& name, std::vector<TFLOATVEC>& tra
     const TFLOATVEC coefficients = LayerPolynomial(trailing.front());
     const auto count = static_cast<int>(coefficients.Count());
     if (count == 0) {
-        ShowError(messages::kAllCoefficientsZero, name);
+        ShowError(workspace_messages::kAllCoefficientsZero, name);
         return Roots::Degenerate;
     }
     if (count == 1) {
-        ShowError(messages::kConstantPolynomial, name);
+        ShowError(workspace_messages::kConstantPolynomial, name);
         return Roots::Degenerate;
     }
     if (coefficients.Get(count) == 0.0) {
-        ShowError(messages::kNoLeadingCoefficient, name);
+        ShowError(workspace_messages::kNoLeadingCoefficient, name);
         return Roots::Degenerate;
     }
     TFLOATVEC real(count - 1), imaginary(count - 1);
     if (PolynomialRoots(coefficients, count, real, imaginary) != kSolved) {
-        ShowError(messages::kRootsNotConverged, name);
+        ShowError(workspace_messages::kRootsNotConverged, name);
         return Roots::NotConvergent;
     }
     real.SetName("REAL ROOTS");
@@ -86,7 +83,7 @@ std::optional<LayerProperty> PropertyOfItem(const Workspace& workspace, const TF
     const TAtomProperties stored = ReadMoleculeProperties(workspace, MoleculeOfMatrix(m.Name()));
     const TAtomProperty* found = stored.FindByName(item);
     if (!found) {
-        ShowError(messages::kNeeds, "Layer matrix", item);
+        ShowError(topology_messages::kNeeds, "Layer matrix", item);
         return std::nullopt;
     }
     return LayerProperty{TFLOATVEC(item, found->Values), "", false};
@@ -145,7 +142,7 @@ CommandResult RunLayerMatrix(Workspace& workspace, const LayerMatrixChoices& cho
         return finish(true, true);
     const TFLOATARRAY* d = workspace.matrices.Find(MoleculePrefix(m->Name()) + "DI");
     if (!d) {
-        ShowError(messages::kNeeds, "Layer matrix", "distance");
+        ShowError(topology_messages::kNeeds, "Layer matrix", "distance");
         return finish(true, true);
     }
 
@@ -159,7 +156,7 @@ CommandResult RunLayerMatrix(Workspace& workspace, const LayerMatrixChoices& cho
             return false;
         }
         std::vector<TFLOATVEC> perRow, trailing;
-        const bool x = Flag(choices.options, kLayerXIndex), c = Flag(choices.options, kLayerCIndex);
+        const bool x = choices.options.xIndex, c = choices.options.cIndex;
         if (x && xFirst)
             perRow.push_back(*XIndex(&*l));
         if (c)
@@ -167,7 +164,7 @@ CommandResult RunLayerMatrix(Workspace& workspace, const LayerMatrixChoices& cho
         if (x && !xFirst)
             perRow.push_back(*XIndex(&*l));
         LayerSums(*l, trailing);
-        if (Flag(choices.options, kLayerPolynomial)) {
+        if (choices.options.polynomial) {
             const Roots roots = AppendPolynomialRoots(l->Name(), trailing);
             if (roots != Roots::Found) {
                 // All coefficients 0 closes the window as the "Diagonal entries" item
@@ -181,7 +178,7 @@ CommandResult RunLayerMatrix(Workspace& workspace, const LayerMatrixChoices& cho
         result.printed.push_back(l->Name());
         if (choices.items.empty())
             result.caption = l->Name() + ".M";
-        if (Flag(choices.options, kLayerKeep))
+        if (choices.options.keep)
             pending.Keep(std::move(*l));
         return true;
     };
@@ -211,7 +208,7 @@ CommandResult RunShellMatrix(Workspace& workspace, const ShellMatrixChoices& cho
         return result;
     const TFLOATARRAY* d = workspace.matrices.Find(MoleculePrefix(m->Name()) + "DI");
     if (!d) {
-        ShowError(messages::kNeeds, "Shell matrix", "distance");
+        ShowError(topology_messages::kNeeds, "Shell matrix", "distance");
         return result;
     }
     std::optional<TFLOATARRAY> s = ShellMatrix(*d, *m, ShellFirstColumn(*m));
@@ -219,17 +216,17 @@ CommandResult RunShellMatrix(Workspace& workspace, const ShellMatrixChoices& cho
         return result;
 
     std::vector<TFLOATVEC> perRow, trailing;
-    if (Flag(choices.options, kShellCIndex))
+    if (choices.options.cIndex)
         perRow.push_back(*CIndex(&*s));
-    if (Flag(choices.options, kShellXIndex))
+    if (choices.options.xIndex)
         perRow.push_back(*XIndex(&*s));
     LayerSums(*s, trailing);
-    if (Flag(choices.options, kShellPolynomial) && AppendPolynomialRoots(s->Name(), trailing) != Roots::Found)
+    if (choices.options.polynomial && AppendPolynomialRoots(s->Name(), trailing) != Roots::Found)
         return result;
     PrintWithVectors(*s, perRow, trailing, workspace.settings, target);
     result.failed = result.discardWindow = false;
     result.printed.push_back(s->Name());
-    if (Flag(choices.options, kShellKeep)) {
+    if (choices.options.keep) {
         PendingMatrices pending(workspace.matrices);
         pending.Keep(std::move(*s));
         result.kept = pending.Commit();

@@ -37,27 +37,29 @@ TFLOATVEC ShellFirstColumn(const TFLOATARRAY& m);
 // (BENZ,Row sum,Col sum,Diagonal entries,MASS,).
 std::vector<std::string> LayerPropertyLines(const Workspace& workspace);
 
-// The Layer dialog's option flags by position.
-enum LayerOption { kLayerKeep = 0, kLayerXIndex = 1, kLayerCIndex = 2, kLayerPolynomial = 3 };
+// The option boxes of the Layer and Shell dialogs.
+struct LayerOptions {
+    bool keep = false;       // keep the result in the matrix list
+    bool xIndex = false;     // the X index beside each row
+    bool cIndex = false;     // the C index beside each row
+    bool polynomial = false; // the roots of the layer polynomial below the sums
+};
 
 struct LayerMatrixChoices {
     std::string matrix;
     // The ticked items in the dialog's order: the three above or property names;
     // none for unit weights.
     std::vector<std::string> items;
-    std::vector<bool> options; // by LayerOption; missing flags are clear
+    LayerOptions options;
 };
 
 // One layer matrix per item, printed in the formatted layout whatever the setting.
 // The window is untitled when items were ticked, else named after the layer matrix.
 CommandResult RunLayerMatrix(Workspace& workspace, const LayerMatrixChoices& choices, TextTarget& target);
 
-// The Shell dialog's option flags by position (C and X swap places with the Layer dialog's).
-enum ShellOption { kShellKeep = 0, kShellCIndex = 1, kShellXIndex = 2, kShellPolynomial = 3 };
-
 struct ShellMatrixChoices {
     std::string matrix;
-    std::vector<bool> options; // by ShellOption; missing flags are clear
+    LayerOptions options;
 };
 
 // The shell matrix of the chosen matrix, printed in the formatted layout into an

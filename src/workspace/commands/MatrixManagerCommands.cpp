@@ -3,13 +3,12 @@
 #include "numeric/Algebra.h"
 #include "numeric/GeneralEigen.h"
 #include "numeric/MatrixText.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Polynomial.h"
 #include "numeric/Reporter.h"
 #include "numeric/SymmetricEigen.h"
 #include "topology/ClujIndices.h"
-#include "workspace/ShellMessages.h"
+#include "workspace/Messages.h"
 #include "workspace/commands/CommandSupport.h"
 #include "workspace/files/TextDocuments.h"
 #include "workspace/stores/Workspace.h"
@@ -22,19 +21,12 @@ namespace grafida {
 
 namespace {
 
-inline constexpr const char* kEigenvaluesHeader = "- Eigenvalues are -";
-inline constexpr const char* kPolynomialHeader =
-    "Coeficients for characteristic polynomial for matrix %s is:";
-// The caption of a matrix's eigenvalue window: the matrix's name and this.
-inline constexpr const char* kEigenvaluesCaptionEnd = "_eigenvalues";
-
 // "-0.00" says a value is negative that rounds to zero: it is printed as "0.00".
 std::string WithoutNegativeZero(std::string text) {
     if (!text.empty() && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
         text.erase(0, 1);
     return text;
 }
-
 // A name the copy command never accepts, whatever the list holds.
 inline constexpr const char* kReservedName = "new_name";
 
@@ -84,7 +76,7 @@ std::vector<std::string> MatrixManagerEntries(const Workspace& workspace) {
     for (int i = 0; i < workspace.matrices.Count(); ++i)
         entries.push_back(workspace.matrices.Item(i).Name());
     if (entries.size() >= 2)
-        entries.emplace_back(texts::kSelectAll);
+        entries.emplace_back(workspace_messages::kSelectAll);
     return entries;
 }
 
@@ -96,8 +88,8 @@ CommandResult DisplayMatrices(Workspace& workspace, const std::vector<std::strin
     for (const std::string& name : ticked) {
         const TFLOATARRAY* matrix = workspace.matrices.Find(name);
         if (!matrix) {
-            if (CurrentReporter().Ask(FormatMessage(messages::kMatrixNotFound, name), Question::OkCancel) !=
-                Answer::Ok)
+            if (CurrentReporter().Ask(FormatMessage(workspace_messages::kMatrixNotFound, name),
+                                      Question::OkCancel) != Answer::Ok)
                 break;
             continue;
         }
@@ -111,7 +103,7 @@ CommandResult DisplayMatrices(Workspace& workspace, const std::vector<std::strin
             const TFLOATARRAY* adjacency = workspace.matrices.Find(prefix + "AD");
             if (!adjacency) {
                 const std::string molecule = prefix.substr(0, prefix.size() - 1);
-                if (CurrentReporter().Ask(FormatMessage(messages::kAdjacencyMissing, molecule),
+                if (CurrentReporter().Ask(FormatMessage(workspace_messages::kAdjacencyMissing, molecule),
                                           Question::YesNo) == Answer::Yes)
                     continue;
                 break;
@@ -161,7 +153,7 @@ int SaveMatrices(const Workspace& workspace, const std::vector<std::string>& tic
         if (SaveToFile(*matrix, path, workspace.settings.Width, workspace.settings.Decimals))
             ++written;
         else
-            ShowError(kCannotWriteFile, path);
+            ShowError(workspace_messages::kCannotWriteFile, path);
     }
     return written;
 }
@@ -172,7 +164,8 @@ void CopyMatrices(Workspace& workspace, const std::vector<std::string>& ticked,
         const TFLOATARRAY* matrix = workspace.matrices.Find(name);
         if (!matrix)
             continue;
-        const auto answer = ask(texts::kNewNameCaption, texts::kNewNamePrompt, name);
+        const auto answer =
+            ask(workspace_messages::kNewNameCaption, workspace_messages::kNewNamePrompt, name);
         if (!answer)
             continue;
         const bool taken = *answer == kReservedName ||
@@ -180,7 +173,7 @@ void CopyMatrices(Workspace& workspace, const std::vector<std::string>& ticked,
                                return SameMoleculeName(entry, *answer);
                            });
         if (taken) {
-            ShowInformation(messages::kNameExists, *answer);
+            ShowInformation(workspace_messages::kNameExists, *answer);
             continue;
         }
         auto copy = std::make_unique<TFLOATARRAY>(*matrix);
@@ -212,8 +205,8 @@ void InvertMatrices(Workspace& workspace, const std::vector<std::string>& ticked
         if (!Reported([&] { code = Invert(*copy); }))
             return;
         if (code != kSolved) {
-            if (CurrentReporter().Ask(FormatMessage(messages::kSingularQuestion, name), Question::YesNo) !=
-                Answer::Yes)
+            if (CurrentReporter().Ask(FormatMessage(workspace_messages::kSingularQuestion, name),
+                                      Question::YesNo) != Answer::Yes)
                 return;
             continue;
         }
@@ -234,9 +227,9 @@ int PrintMatrixEigenvalues(const Workspace& workspace, const std::vector<std::st
         const int n = static_cast<int>(copy.Rows());
         if (!Reported([&] { JacobiEigenvalues(copy, values, n); }))
             break;
-        TextTarget& window = windows.Open(name + kEigenvaluesCaptionEnd);
+        TextTarget& window = windows.Open(name + workspace_messages::kEigenvaluesCaptionEnd);
         window.AddLine(name);
-        window.AddLine(kEigenvaluesHeader);
+        window.AddLine(workspace_messages::kEigenvaluesHeading);
         // Right-aligned to the widest, so that a minus sign does not push its row out.
         std::vector<std::string> texts;
         size_t widest = 0;
@@ -252,7 +245,7 @@ int PrintMatrixEigenvalues(const Workspace& workspace, const std::vector<std::st
         }
         ++count;
     }
-    ShowInformation(messages::kEigenvaluesComputed, count);
+    ShowInformation(workspace_messages::kEigenvaluesComputed, count);
     return count;
 }
 
@@ -276,10 +269,10 @@ bool PrintCharacteristicPolynomials(const Workspace& workspace, const std::vecto
             }))
             return false;
         if (!solved) {
-            ShowError(messages::kGeneralNotConverged, name);
+            ShowError(workspace_messages::kGeneralNotConverged, name);
             return false;
         }
-        target.AddLine(FormatMessage(kPolynomialHeader, name));
+        target.AddLine(FormatMessage(workspace_messages::kPolynomialHeading, name));
         target.AddLine(coefficients.ToText(settings.Width, settings.Decimals));
     }
     return true;
@@ -292,13 +285,14 @@ bool ApplyScalar(Workspace& workspace, ScalarOperation operation, const std::vec
         const TFLOATARRAY* matrix = workspace.matrices.Find(name);
         if (!matrix)
             continue;
-        const auto answer = ask(texts::kNumberCaption, texts::kNumberPrompt, lastText);
+        const auto answer =
+            ask(workspace_messages::kNumberCaption, workspace_messages::kNumberPrompt, lastText);
         if (!answer)
             continue;
         lastText = *answer;
         const auto number = ParseNumber(*answer);
         if (!number) {
-            ShowInformation(messages::kNotANumber, *answer);
+            ShowInformation(workspace_messages::kNotANumber, *answer);
             continue;
         }
         const double value = static_cast<float>(*number);

@@ -19,15 +19,6 @@ namespace grafida {
 
 class Workspace;
 
-namespace texts {
-inline constexpr const char* kMatrixManagerCaption = "List all matrices stored in memory";
-inline constexpr const char* kSelectAll = "Select all";
-inline constexpr const char* kNewNameCaption = "Enter new matrix name";
-inline constexpr const char* kNewNamePrompt = "Name";
-inline constexpr const char* kNumberCaption = "Enter number";
-inline constexpr const char* kNumberPrompt = "Value";
-} // namespace texts
-
 // Asks for a line of text in an input box: caption, prompt, the text it starts with.
 // Nothing when the user cancels.
 using AskText = std::function<std::optional<std::string>(

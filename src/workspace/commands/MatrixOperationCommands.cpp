@@ -2,7 +2,6 @@
 
 #include "numeric/Algebra.h"
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
 #include "numeric/Reporter.h"
 #include "topology/CombinatorialMatrix.h"
 #include "workspace/commands/CommandSupport.h"

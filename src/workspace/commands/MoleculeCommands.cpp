@@ -1,17 +1,19 @@
 #include "workspace/commands/MoleculeCommands.h"
 
+#include "molecule/Messages.h"
 #include "molecule/PropertyFile.h"
 #include "molecule/VertexProperties.h"
-#include "numeric/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
 #include "topology/BasicMatrices.h"
-#include "workspace/ShellMessages.h"
+#include "topology/Messages.h"
+#include "workspace/Messages.h"
 #include "workspace/commands/CommandSupport.h"
 #include "workspace/stores/PendingMatrices.h"
 #include "workspace/stores/Workspace.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <optional>
 #include <utility>
@@ -26,8 +28,8 @@ struct RunPosition {
     int count = 0;
 };
 
-bool Chosen(const std::vector<bool>& flags, int k) {
-    return static_cast<size_t>(k) < flags.size() && flags[static_cast<size_t>(k)];
+bool Chosen(const BasicMatricesChoices& choices, BasicMatrix matrix) {
+    return std::find(choices.matrices.begin(), choices.matrices.end(), matrix) != choices.matrices.end();
 }
 
 // Builds, prints and (with Keep) keeps the chosen matrices of one molecule; false
@@ -37,11 +39,12 @@ bool BasicMatricesOfMolecule(const TMolecula& molecule, Workspace& workspace,
                              TextTarget& window, BasicMatricesResult& result, const RunPosition& progress) {
     const std::string prefix = molecule.Name() + "_";
     for (int k = 0; k < kBasicMatrixCount; ++k) {
-        if (!Chosen(choices.matrices, k))
-            continue;
-        DescribeProgress(FormatMessage(kBuildingMatrix, BasicMatrixItems()[static_cast<size_t>(k)],
-                                       molecule.Name(), progress.number, progress.count));
         const auto which = static_cast<BasicMatrix>(k);
+        if (!Chosen(choices, which))
+            continue;
+        DescribeProgress(FormatMessage(workspace_messages::kBuildingMatrix,
+                                       BasicMatrixItems()[static_cast<size_t>(k)], molecule.Name(),
+                                       progress.number, progress.count));
         // Looked up for each matrix: an earlier one of this run may have been kept.
         const TFLOATARRAY* adjacency = pending.Find(prefix + "AD");
         const TFLOATARRAY* distance = pending.Find(prefix + "DI");
@@ -128,7 +131,7 @@ CommandResult RunProperties(Workspace& workspace, const PropertiesChoices& choic
     // cancelled run (an exception) undoes its files.
     const auto fail = [&](const char* calculation) {
         if (calculation)
-            ShowError(messages::kErrorCalculating, calculation);
+            ShowError(molecule_messages::kErrorCalculating, calculation);
         result.failed = true;
         result.kept = pending.Commit();
         written.Commit();
@@ -145,7 +148,7 @@ CommandResult RunProperties(Workspace& workspace, const PropertiesChoices& choic
         if (choices.charges) {
             const TFLOATARRAY* distance = workspace.matrices.Find(name + "_DI");
             if (!distance) {
-                ShowError(messages::kNeeds, "charges", "distance matrix");
+                ShowError(topology_messages::kNeeds, "charges", "distance matrix");
                 return fail(nullptr);
             }
             TFLOATARRAY charges(distance->Rows(), distance->Cols());

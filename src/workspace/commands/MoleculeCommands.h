@@ -2,6 +2,7 @@
 // The commands that work on every loaded molecule, read back from its work file:
 // Basic matrices and Properties.
 
+#include "topology/BasicMatrices.h"
 #include "workspace/commands/CommandResult.h"
 
 #include <vector>
@@ -10,11 +11,10 @@ namespace grafida {
 
 class Workspace;
 
-// What the Basic matrices dialog returns: the checked states of its nine matrix
-// items in their fixed order ("Adjacency" ... "ClujF-Detour"; missing ones are
-// unchecked) and "Keep matrices".
+// What the Basic matrices dialog returns: the ticked matrices (computed in the fixed
+// order "Adjacency" ... "ClujF-Detour" whatever their order here) and "Keep matrices".
 struct BasicMatricesChoices {
-    std::vector<bool> matrices;
+    std::vector<BasicMatrix> matrices;
     bool keep = false;
 };
 

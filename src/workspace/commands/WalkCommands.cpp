@@ -2,10 +2,11 @@
 
 #include "numeric/Error.h"
 #include "numeric/MatrixText.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Reporter.h"
+#include "topology/Messages.h"
 #include "topology/WalkMatrix.h"
+#include "workspace/Messages.h"
 #include "workspace/commands/CommandSupport.h"
 #include "workspace/stores/PendingMatrices.h"
 #include "workspace/stores/Workspace.h"
@@ -53,7 +54,7 @@ CommandResult RunWMatrix(Workspace& workspace, const WMatrixChoices& choices, Te
         if (!w)
             return false;
         PrintPlain(*w, target, settings.Width, settings.Decimals);
-        target.AddLine("Diagonal elements sum = " +
+        target.AddLine(workspace_messages::kDiagonalSumLine +
                        FormatFixed(w->DiagSum(0), settings.Width, settings.Decimals));
         result.printed.push_back(w->Name());
         if (choices.properties.empty())
@@ -73,7 +74,7 @@ CommandResult RunWMatrix(Workspace& workspace, const WMatrixChoices& choices, Te
     for (const std::string& name : choices.properties) {
         const TAtomProperty* property = properties.FindByName(name);
         if (!property) {
-            ShowError(messages::kNeeds, "W matrix", name);
+            ShowError(topology_messages::kNeeds, "W matrix", name);
             return finish(true);
         }
         // The vector's name ends the matrix's name: a blank there would split it.

@@ -36,6 +36,9 @@ struct WMatrixChoices {
 // command; what was printed before stays.
 CommandResult RunWMatrix(Workspace& workspace, const WMatrixChoices& choices, TextTarget& target);
 
+// The Walk operator takes three matrices, M1, M2 and M3.
+inline constexpr int kWalkOperatorMatrixCount = 3;
+
 // What the Walk operator dialog returns: M1, M2, M3 in order.
 struct WalkOperatorChoices {
     std::vector<std::string> matrices;

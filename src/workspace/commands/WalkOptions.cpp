@@ -2,6 +2,7 @@
 
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
+#include "workspace/Messages.h"
 #include "workspace/stores/Workspace.h"
 
 #include <algorithm>
@@ -10,9 +11,6 @@
 namespace grafida {
 
 namespace {
-
-inline constexpr const char* kNoMolecules = "Working directory is %s, %d molecules loaded";
-inline constexpr const char* kMatricesFound = "%d matrices found in %s";
 
 bool LessIgnoringCase(const std::string& a, const std::string& b) {
     return std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), [](char x, char y) {
@@ -66,7 +64,7 @@ std::vector<std::string> SingleMatrixNames(std::string_view text) {
 std::vector<std::string> CommonSavedMatrixNames(const Workspace& workspace) {
     const std::string& dir = workspace.WorkDir();
     if (workspace.molecules.Empty()) {
-        ShowInformation(kNoMolecules, dir, 0);
+        ShowInformation(workspace_messages::kMoleculesInWorkDir, dir, 0);
         return {};
     }
     std::vector<std::string> common;
@@ -87,7 +85,7 @@ std::vector<std::string> CommonSavedMatrixNames(const Workspace& workspace) {
         if (common.empty())
             break;
     }
-    ShowInformation(kMatricesFound, static_cast<int>(common.size()), dir);
+    ShowInformation(workspace_messages::kMatricesFound, static_cast<int>(common.size()), dir);
     return common;
 }
 

@@ -1,12 +1,13 @@
 #include "workspace/files/FileOpening.h"
 
+#include "molecule/Messages.h"
 #include "molecule/Molecula.h"
 #include "molecule/MoleculeFiles.h"
 #include "numeric/MatrixText.h"
 #include "numeric/Messages.h"
 #include "numeric/Progress.h"
 #include "numeric/Reporter.h"
-#include "workspace/ShellMessages.h"
+#include "workspace/Messages.h"
 #include "workspace/files/TextDocuments.h"
 
 #include <algorithm>
@@ -72,7 +73,7 @@ void LoadMatrixFiles(Workspace& workspace, const std::vector<std::string>& paths
     const int before = workspace.matrices.Count();
     for (const auto& path : paths) {
         if (!IsReadableInput(path)) {
-            ShowError(messages::kCannotReadMatrix, path);
+            ShowError(numeric_messages::kCannotReadMatrix, path);
             continue;
         }
         // The store refuses a taken name as the reader's own list would.
@@ -85,7 +86,7 @@ void LoadMatrixFiles(Workspace& workspace, const std::vector<std::string>& paths
         }
     }
     if (origin == LoadOrigin::Open)
-        ShowInformation(kMatricesLoaded, workspace.matrices.Count() - before);
+        ShowInformation(workspace_messages::kMatricesLoaded, workspace.matrices.Count() - before);
 }
 
 } // namespace
@@ -100,11 +101,12 @@ void ReadMoleculeFiles(const std::vector<std::string>& paths, MoleculeList liste
     };
     for (size_t i = 0; i < paths.size(); ++i) {
         const std::string& path = paths[i];
-        DescribeProgress(FormatMessage(kReadingFile, FileNameOf(path), static_cast<int>(i + 1),
-                                       static_cast<int>(paths.size())));
+        DescribeProgress(FormatMessage(workspace_messages::kReadingFile, FileNameOf(path),
+                                       static_cast<int>(i + 1), static_cast<int>(paths.size())));
         const bool hin = MoleculeFormatOfFile(path) == MoleculeFormat::Hin;
         if (!IsReadableInput(path, !hin)) {
-            ShowError(hin ? messages::kCannotReadHin : messages::kCannotReadMoleculeFile, path);
+            ShowError(hin ? molecule_messages::kCannotReadHin : molecule_messages::kCannotReadMoleculeFile,
+                      path);
             continue;
         }
         if (hin) {
@@ -127,8 +129,8 @@ void ReadMoleculeFiles(const std::vector<std::string>& paths, MoleculeList liste
             continue;
         }
         const std::string caption = UnreadRecordsCaption(path);
-        ShowError(kUnreadRecordsSummary, summary.failed, summary.loaded + summary.failed, path,
-                  messages.texts.front(), caption);
+        ShowError(workspace_messages::kUnreadRecordsSummary, summary.failed, summary.loaded + summary.failed,
+                  path, messages.texts.front(), caption);
         onDetails(caption, messages.texts);
     }
 }
@@ -156,7 +158,7 @@ FileKind LoadFiles(Workspace& workspace, const std::vector<std::string>& paths, 
         LoadMatrixFiles(workspace, paths, origin);
         break;
     case FileKind::Mixed:
-        ShowInformation(kMixedFiles);
+        ShowInformation(workspace_messages::kMixedFiles);
         break;
     }
     return kind;
@@ -205,11 +207,11 @@ bool OpenCommandLineFiles(Workspace& workspace, const std::vector<std::string>& 
         if (fs::is_regular_file(path, error))
             continue;
         if (UpperExtension(path) == ".M")
-            ShowError(messages::kCannotReadMatrix, path);
+            ShowError(numeric_messages::kCannotReadMatrix, path);
         else if (MoleculeFormatOfFile(path) == MoleculeFormat::Hin)
-            ShowError(messages::kCannotReadHin, path);
+            ShowError(molecule_messages::kCannotReadHin, path);
         else
-            ShowError(messages::kCannotReadMoleculeFile, path);
+            ShowError(molecule_messages::kCannotReadMoleculeFile, path);
     }
     return DropFiles(workspace, paths, read, showDetails);
 }

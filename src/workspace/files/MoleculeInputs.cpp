@@ -1,8 +1,9 @@
 #include "workspace/files/MoleculeInputs.h"
 
+#include "molecule/Messages.h"
 #include "numeric/CollectingReporter.h"
-#include "numeric/Messages.h"
 #include "numeric/Reporter.h"
+#include "workspace/Messages.h"
 
 namespace grafida {
 
@@ -71,7 +72,7 @@ std::optional<TMolecula> ReadMoleculeInput(const MoleculeInput& input, const Mol
     }
     const auto text = ReadRecordText(input.file, *input.record);
     if (!text && !input.record->tooLarge) {
-        ShowError(messages::kCannotReadMoleculeFile, input.file);
+        ShowError(molecule_messages::kCannotReadMoleculeFile, input.file);
         return std::nullopt;
     }
     const auto read = ReadMoleculeRecord(text.value_or(std::string()), input.format, *input.record,
@@ -79,6 +80,10 @@ std::optional<TMolecula> ReadMoleculeInput(const MoleculeInput& input, const Mol
     if (!read)
         return std::nullopt;
     return ThroughWorkFileText(*read, keepProperties);
+}
+
+std::string TimedOutNote(const std::string& molecule, double seconds) {
+    return FormatMessage(workspace_messages::kMoleculeTimedOut, molecule, FormatC("%g", seconds));
 }
 
 } // namespace grafida

@@ -54,4 +54,8 @@ std::optional<TMolecula> ReadMoleculeInput(const MoleculeInput& input,
                                            const MoleculeReadOptions& options = {},
                                            bool keepProperties = false);
 
+// What a batch tells of the molecule named molecule when it ran out of the seconds
+// it was allowed and was skipped.
+std::string TimedOutNote(const std::string& molecule, double seconds);
+
 } // namespace grafida

@@ -4,7 +4,7 @@
 #include "numeric/MatrixText.h"
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
-#include "workspace/ShellMessages.h"
+#include "workspace/Messages.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -39,7 +39,7 @@ std::string UnsavedAtExitQuestion(const std::vector<std::string>& captions) {
     std::string list;
     for (const std::string& caption : captions)
         list += "  " + caption + "\n";
-    return FormatMessage(kUnsavedAtExitQuestion, list);
+    return FormatMessage(workspace_messages::kUnsavedAtExitQuestion, list);
 }
 
 std::string PlainFileName(const std::string& name) {
@@ -60,7 +60,7 @@ bool WriteTextFile(const std::string& path, std::string_view text) {
     }
     if (WriteFileAtomically(path, crlf))
         return true;
-    ShowError(kCannotWriteFile, path);
+    ShowError(workspace_messages::kCannotWriteFile, path);
     return false;
 }
 
@@ -74,7 +74,7 @@ int LoadMatricesToList(Workspace& workspace, std::string_view text) {
         workspace.matrices.Add(std::move(matrix));
     }
     const int added = workspace.matrices.Count() - before;
-    ShowInformation(kMatricesLoaded, added);
+    ShowInformation(workspace_messages::kMatricesLoaded, added);
     return added;
 }
 

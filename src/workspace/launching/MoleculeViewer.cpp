@@ -2,6 +2,7 @@
 
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
+#include "workspace/Messages.h"
 #include "workspace/launching/ToolPrograms.h"
 #include "workspace/stores/Workspace.h"
 
@@ -89,7 +90,7 @@ std::vector<ProgramStart> MoleculeViewerStarts(const Workspace& workspace,
     const IniFile registry(settings.status == ReadStatus::Ok ? settings.bytes : "");
     const auto viewer = FindMoleculeViewer(registry, pathVariable);
     if (!viewer) {
-        ShowInformation(kHyperChemRequired, kHyperChemValue, kHyperChemKey, settingsFile);
+        ShowInformation(workspace_messages::kHyperChemRequired, kHyperChemValue, kHyperChemKey, settingsFile);
         return {};
     }
     std::vector<ProgramStart> starts;

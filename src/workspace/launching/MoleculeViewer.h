@@ -20,12 +20,6 @@ class Workspace;
 inline constexpr const char* kHyperChemKey = "\\Software\\Hypercube\\HyperChem Pro\\6.0\\Path";
 inline constexpr const char* kHyperChemValue = "ChemExePath";
 
-// The first line of the message shown when no viewer is found; the rest says where
-// to find HyperChem and which settings entry names it.
-inline constexpr const char* kHyperChemRequired =
-    "HyperChem version 6.0 or higher required\r\n"
-    "See http://www.hyper.com for more information, or name a viewer as %s= in the section [%s] of %s";
-
 // The HyperChem program: the value ChemExePath (empty when missing) with "Chem.exe"
 // appended, or nothing when the key is absent.
 std::optional<std::string> HyperChemPath(const IniFile& registry);

@@ -1,5 +1,8 @@
 #include "workspace/launching/ToolPrograms.h"
 
+#include "numeric/Error.h"
+#include "workspace/Messages.h"
+
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -54,7 +57,7 @@ ToolChoice ChooseTool(const ToolProgram& tool, const std::string& pathVariable) 
     std::string names;
     for (const auto& name : tool.candidates)
         names += (names.empty() ? "" : ", ") + name;
-    return {"", tool.iconName, tool.role + " not installed (looked for " + names + ")"};
+    return {"", tool.iconName, FormatMessage(workspace_messages::kToolNotInstalled, tool.role, names)};
 }
 
 } // namespace grafida

@@ -1,10 +1,10 @@
 #include "workspace/settings/SettingsFile.h"
 
 #include "numeric/Error.h"
-#include "numeric/Messages.h"
 #include "numeric/NumberText.h"
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
+#include "workspace/Messages.h"
 
 #include <cstdint>
 #include <filesystem>
@@ -186,7 +186,7 @@ bool SaveSettings(const Settings& settings, const SettingsLocation& location) {
         written = WriteFileAtomically(target, file->Text());
     }
     if (!written)
-        ShowError(messages::kCannotWriteSettings, target);
+        ShowError(workspace_messages::kCannotWriteSettings, target);
     return written;
 }
 

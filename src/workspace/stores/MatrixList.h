@@ -43,9 +43,6 @@ public:
     // letters), or -1. Tells whether a molecule already has stored results.
     int IndexOfMatrixInText(std::string_view text) const;
 
-    // The underlying list, for code written against TContainer.
-    const TContainer& Container() const { return store_; }
-
 private:
     TContainer store_; // holds TFLOATARRAY items only: Add takes no other type
 };

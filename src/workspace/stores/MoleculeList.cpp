@@ -1,6 +1,7 @@
 #include "workspace/stores/MoleculeList.h"
 
 #include "numeric/Error.h"
+#include "numeric/Messages.h"
 
 #include <locale.h>
 #include <wctype.h>
@@ -75,7 +76,7 @@ bool SameMoleculeName(std::string_view a, std::string_view b) {
 
 const std::string& MoleculeList::Name(int index) const {
     if (index < 0 || index >= Count())
-        RaiseError("List index out of bounds (%d)", index);
+        RaiseError(numeric_messages::kListIndexOutOfBounds, index);
     return names_[static_cast<size_t>(index)];
 }
 
@@ -95,7 +96,7 @@ int MoleculeList::Append(std::string name) {
 
 void MoleculeList::Delete(int index) {
     if (index < 0 || index >= Count())
-        RaiseError("List index out of bounds (%d)", index);
+        RaiseError(numeric_messages::kListIndexOutOfBounds, index);
     names_.erase(names_.begin() + index);
 }
 

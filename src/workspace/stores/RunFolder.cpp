@@ -1,6 +1,7 @@
 #include "workspace/stores/RunFolder.h"
 
 #include "numeric/Error.h"
+#include "workspace/Messages.h"
 
 #include <cerrno>
 #include <charconv>
@@ -75,7 +76,7 @@ RunFolder::RunFolder(const std::string& base) {
     RemoveStaleRunFolders(base);
     std::string pattern = base + "/" + std::string(kPrefix) + std::to_string(::getpid()) + "-XXXXXX";
     if (!::mkdtemp(pattern.data()))
-        RaiseError("Can't create the work folder in %s", base);
+        RaiseError(workspace_messages::kCannotCreateWorkFolder, base);
     path_ = pattern;
 }
 

@@ -17,10 +17,4 @@ std::string MoleculeWorkFilePath(std::string_view workDir, std::string_view name
 // the work files, property files stay when the program ends.
 std::string MoleculePropertyFilePath(std::string_view workDir, std::string_view name);
 
-// Deletes every file in workDir whose name ends in ".TOP" (exactly these
-// capitals: the program writes no other spelling, and "x.top" may belong to
-// someone else), whoever wrote it. Folders are left alone; a file that cannot
-// be deleted is skipped. Returns how many files were deleted.
-int DeleteMoleculeFiles(const std::string& workDir);
-
 } // namespace grafida

@@ -6,11 +6,6 @@
 
 namespace grafida {
 
-namespace {
-// Touched on the user-interface thread only, like everything in the workspace.
-Workspace* current = nullptr;
-} // namespace
-
 Workspace::Workspace(std::string appDir) : Workspace(SettingsLocation::ForProgram(std::move(appDir))) {}
 
 Workspace::Workspace(SettingsLocation location, const std::string& runFolderBase)
@@ -57,18 +52,6 @@ bool Workspace::Close() {
     matrices.Clear();
     runFolder_.Remove();
     return saved;
-}
-
-Workspace* CurrentWorkspace() {
-    return current;
-}
-
-CurrentWorkspaceScope::CurrentWorkspaceScope(Workspace& workspace) : previous_(current) {
-    current = &workspace;
-}
-
-CurrentWorkspaceScope::~CurrentWorkspaceScope() {
-    current = previous_;
 }
 
 } // namespace grafida

@@ -1,7 +1,7 @@
 #pragma once
 // The state every command of the program shares: the loaded molecules, the kept
 // matrices, the user's settings and the program's folder. The program has one,
-// created and closed by the main window and reached through CurrentWorkspace();
+// created and closed by the main window, which hands it to every command it runs;
 // tests make their own.
 
 #include "workspace/settings/Settings.h"
@@ -65,21 +65,6 @@ public:
 private:
     SettingsLocation location_;
     RunFolder runFolder_;
-};
-
-// The program's workspace, or nullptr while there is none.
-Workspace* CurrentWorkspace();
-
-// Makes workspace the current one while it lives, then restores the previous.
-class CurrentWorkspaceScope {
-public:
-    explicit CurrentWorkspaceScope(Workspace& workspace);
-    ~CurrentWorkspaceScope();
-    CurrentWorkspaceScope(const CurrentWorkspaceScope&) = delete;
-    CurrentWorkspaceScope& operator=(const CurrentWorkspaceScope&) = delete;
-
-private:
-    Workspace* previous_;
 };
 
 } // namespace grafida

@@ -1,7 +1,7 @@
 #include "LiteralTopology.h"
 
+#include "StackA.h"
 #include "topology/ResultMatrices.h"
-#include "topology/StackA.h"
 
 #include <cmath>
 

@@ -5,8 +5,8 @@
 // in the number of rings), and kept only as the reference that the fast builders must
 // match cell for cell and path for path.
 
+#include "PathLists.h"
 #include "numeric/Arrays.h"
-#include "numeric/IntLists.h"
 
 namespace grafida::literal {
 

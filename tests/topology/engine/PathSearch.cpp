@@ -1,4 +1,4 @@
-#include "topology/PathSearch.h"
+#include "PathSearch.h"
 
 #include "topology/paths/FixedLengthPathSearch.h"
 #include "topology/paths/LongestPathSearch.h"

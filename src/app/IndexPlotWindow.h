@@ -27,15 +27,15 @@ namespace grafida::app {
 // How far a name's box is from a point (zero when the point is inside it).
 double LabelDistance(const QRectF& label, const QPointF& point);
 
-class TFormIndexPlot final : public QWidget, public ResultDocument {
+class IndexPlotWindow final : public QWidget, public ResultDocument {
     Q_OBJECT
 public:
     // Shows the columns of DefaultPlotColumns.
-    TFormIndexPlot(Workspace& workspace, IndexTable table);
-    ~TFormIndexPlot() override;
+    IndexPlotWindow(Workspace& workspace, IndexTable table);
+    ~IndexPlotWindow() override;
 
-    QComboBox& XIndex() { return *cbXIndex_; }
-    QComboBox& YIndex() { return *cbYIndex_; }
+    QComboBox& XIndex() { return *xIndex_; }
+    QComboBox& YIndex() { return *yIndex_; }
     QChartView& View() { return *view_; }
     QLabel& Note() { return *note_; }
     const IndexPlotPoints& Points() const { return points_; }
@@ -59,8 +59,8 @@ private:
     Workspace& workspace_;
     IndexTable table_;
     IndexPlotPoints points_;
-    QComboBox* cbXIndex_;
-    QComboBox* cbYIndex_;
+    QComboBox* xIndex_;
+    QComboBox* yIndex_;
     QChart* chart_;
     QScatterSeries* series_ = nullptr;
     std::vector<QGraphicsSimpleTextItem*> labels_;

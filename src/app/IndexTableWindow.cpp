@@ -1,7 +1,7 @@
-#include "app/TFormIndexTable.h"
+#include "app/IndexTableWindow.h"
 
+#include "app/IndexPlotWindow.h"
 #include "app/TFMain.h"
-#include "app/TFormIndexPlot.h"
 #include "app/UserDialogs.h"
 #include "workspace/IndexTableFiles.h"
 
@@ -59,9 +59,9 @@ QVariant SortValue(const IndexCell& cell) {
 
 } // namespace
 
-TFormIndexTable::TFormIndexTable(TFMain& main, IndexTable table, const std::string& caption)
+IndexTableWindow::IndexTableWindow(TFMain& main, IndexTable table, const std::string& caption)
     : main_(main), table_(std::move(table)) {
-    setObjectName(QStringLiteral("TFormIndexTable"));
+    setObjectName(QStringLiteral("IndexTableWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QString::fromStdString(caption));
 
@@ -91,7 +91,7 @@ TFormIndexTable::TFormIndexTable(TFMain& main, IndexTable table, const std::stri
     sorted_->setSourceModel(model_);
 
     view_ = new QTableView(this);
-    view_->setObjectName(QStringLiteral("gridIndices"));
+    view_->setObjectName(QStringLiteral("indices"));
     view_->setModel(sorted_);
     view_->setSortingEnabled(true);
     view_->sortByColumn(-1, Qt::AscendingOrder); // list order until the user sorts
@@ -105,7 +105,7 @@ TFormIndexTable::TFormIndexTable(TFMain& main, IndexTable table, const std::stri
     FreezeFirstColumn();
 
     notes_ = new QLabel(this);
-    notes_->setObjectName(QStringLiteral("lbNotes"));
+    notes_->setObjectName(QStringLiteral("notes"));
     notes_->setTextFormat(Qt::PlainText);
     notes_->setWordWrap(true);
     notes_->setTextInteractionFlags(Qt::TextSelectableByMouse);
@@ -116,7 +116,7 @@ TFormIndexTable::TFormIndexTable(TFMain& main, IndexTable table, const std::stri
     notes_->setVisible(!notes.isEmpty());
 
     plot_ = new QPushButton(QStringLiteral("&Plot ..."), this);
-    plot_->setObjectName(QStringLiteral("btPlot"));
+    plot_->setObjectName(QStringLiteral("plotButton"));
     plot_->setToolTip(QStringLiteral("Plot one index against another"));
     plot_->setEnabled(!NumericIndexColumns(table_).empty());
     connect(plot_, &QPushButton::clicked, this, [this] { OpenPlot(); });
@@ -132,18 +132,18 @@ TFormIndexTable::TFormIndexTable(TFMain& main, IndexTable table, const std::stri
     resize(760, 420);
 }
 
-std::vector<size_t> TFormIndexTable::RowsShown() const {
+std::vector<size_t> IndexTableWindow::RowsShown() const {
     std::vector<size_t> rows;
     for (int row = 0; row < sorted_->rowCount(); ++row)
         rows.push_back(sorted_->index(row, 0).data(kRowRole).toULongLong());
     return rows;
 }
 
-void TFormIndexTable::FreezeFirstColumn() {
+void IndexTableWindow::FreezeFirstColumn() {
     // A second view over the first, showing the molecule column only, stays put while
     // the other columns scroll under it; both share the model, the order and the ticks.
     frozen_ = new QTableView(view_);
-    frozen_->setObjectName(QStringLiteral("gridMolecules"));
+    frozen_->setObjectName(QStringLiteral("molecules"));
     frozen_->setModel(sorted_);
     frozen_->setSelectionModel(view_->selectionModel());
     frozen_->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -186,13 +186,13 @@ void TFormIndexTable::FreezeFirstColumn() {
     PlaceFrozenColumn();
 }
 
-void TFormIndexTable::PlaceFrozenColumn() {
+void IndexTableWindow::PlaceFrozenColumn() {
     const int frame = view_->frameWidth();
     frozen_->setGeometry(frame, frame, view_->columnWidth(0) + frame,
                          view_->viewport()->height() + view_->horizontalHeader()->height());
 }
 
-bool TFormIndexTable::eventFilter(QObject* watched, QEvent* event) {
+bool IndexTableWindow::eventFilter(QObject* watched, QEvent* event) {
     if (frozen_ && watched == view_->viewport() && event->type() == QEvent::Resize)
         PlaceFrozenColumn();
     if (watched == view_ && event->type() == QEvent::KeyPress &&
@@ -203,7 +203,7 @@ bool TFormIndexTable::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-bool TFormIndexTable::SaveAs() {
+bool IndexTableWindow::SaveAs() {
     const QString proposed = QString::fromStdString(main_.CurrentWorkspace().WorkDir()) + QLatin1Char('/') +
                              windowTitle() + QStringLiteral(".csv");
     const auto chosen = CurrentDialogs().SaveFile(
@@ -214,7 +214,7 @@ bool TFormIndexTable::SaveAs() {
     return chosen && SaveIndexTable(IndexTableInRowOrder(table_, RowsShown()), *chosen);
 }
 
-void TFormIndexTable::CopyToClipboard() {
+void IndexTableWindow::CopyToClipboard() {
     std::set<int> selected;
     for (const QModelIndex& index : view_->selectionModel()->selectedIndexes())
         selected.insert(index.row());
@@ -226,12 +226,12 @@ void TFormIndexTable::CopyToClipboard() {
     QApplication::clipboard()->setText(QString::fromStdString(IndexTableRowsTabSeparated(table_, rows)));
 }
 
-void TFormIndexTable::SelectAll() {
+void IndexTableWindow::SelectAll() {
     view_->selectAll();
 }
 
-void TFormIndexTable::OpenPlot() {
-    main_.AddDocument(new TFormIndexPlot(main_.CurrentWorkspace(), table_));
+void IndexTableWindow::OpenPlot() {
+    main_.AddDocument(new IndexPlotWindow(main_.CurrentWorkspace(), table_));
 }
 
 } // namespace grafida::app

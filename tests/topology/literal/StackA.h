@@ -1,6 +1,6 @@
 #pragma once
-// The explicit stack of the depth-first path search: frames 1..n, each a vertex and
-// the candidates still to try from it.
+// The explicit stack of the step-by-step depth-first path search: frames 1..n, each a
+// vertex and the candidates still to try from it.
 
 #include "numeric/IntLists.h"
 
@@ -20,7 +20,6 @@ public:
     // A copy of frame k (1-based); changing it leaves the stored frame unchanged.
     TStackFrame Get(int k) const;
     void Put(int k, const TStackFrame& frame);
-    int Capacity() const { return static_cast<int>(frames_.size()); }
 
 private:
     std::vector<TStackFrame> frames_;

@@ -20,10 +20,10 @@ namespace grafida::app {
 
 class TFMain;
 
-class TFormIndexTable final : public QWidget, public ResultDocument {
+class IndexTableWindow final : public QWidget, public ResultDocument {
     Q_OBJECT
 public:
-    TFormIndexTable(TFMain& main, IndexTable table, const std::string& caption);
+    IndexTableWindow(TFMain& main, IndexTable table, const std::string& caption);
 
     const IndexTable& Table() const { return table_; }
     QTableView& View() { return *view_; }

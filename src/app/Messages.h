@@ -1,9 +1,19 @@
 #pragma once
-// The captions of the dialogs through which the commands ask for their choices,
-// kept with the commands so that the windows that run them hold no text of their own.
+// The texts the program's windows say to the user: the frame's and the text windows'
+// questions, and the captions, labels and items of the dialogs through which the
+// commands ask for their choices, so that the windows that run them hold no text of
+// their own. Kept letter for letter, misspellings included; see numeric/Messages.h
+// for how the layers share their texts.
 
-namespace grafida::texts {
+namespace grafida::app_messages {
 
+// The frame and its text windows.
+inline constexpr const char* kExitQuestion = "Exit program ?";
+inline constexpr const char* kModifiedQuestion = "File '%s' was modified.Save ?";
+inline constexpr const char* kNotAFloatingPointValue = "Data %s is not valid floating point value";
+inline constexpr const char* kComputationCancelled = "Cancelled: nothing was kept";
+
+// The dialogs of the commands.
 inline constexpr const char* kBasicMatricesCaption = "Calculate basic matrices";
 // The last item of the Basic matrices list, after BasicMatrixItems(): ticks or unticks all.
 inline constexpr const char* kCalculateAll = "Calculate all";
@@ -14,7 +24,6 @@ inline constexpr const char* kWMatrixCaption = "W matrix calculation";
 inline constexpr const char* kWalkOperatorCaption = "Calculate matrix by Walk operator";
 inline constexpr const char* kSourceMatrixLabel = "Source matrix";
 inline constexpr const char* kSelectedMatrixLabel = "Selected matrix";
-inline constexpr int kWalkOperatorMatrixCount = 3;
 
 inline constexpr const char* kLayerMatrixCaption = "Calculate layer matrix";
 inline constexpr const char* kShellMatrixCaption = "Calculate shell matrix";
@@ -30,4 +39,6 @@ inline constexpr const char* kCramerCaption = "Select matrix to perform Cramer p
 inline constexpr const char* kHadamardCaption = "Select matrix to perform Hadamard product";
 inline constexpr const char* kReciprocalCaption = "Calculate reciprocal";
 
-} // namespace grafida::texts
+inline constexpr const char* kMatrixManagerCaption = "List all matrices stored in memory";
+
+} // namespace grafida::app_messages

@@ -1,11 +1,13 @@
 #pragma once
-// Simple paths of a graph given by a square matrix: vertex v's neighbours are the
+// The path engine of the program (topology/paths) asked for lists of paths, the form
+// in which the tests hold its answers against the step-by-step reference. Simple
+// paths of a graph given by a square matrix: vertex v's neighbours are the
 // columns w != v with a nonzero entry (v, w), in increasing order. Vertices are
 // numbered from 1; paths run from the start vertex to the end vertex, both included,
 // and come in lexicographic order of their vertex sequences.
 
+#include "literal/PathLists.h"
 #include "numeric/Arrays.h"
-#include "numeric/IntLists.h"
 
 namespace grafida {
 

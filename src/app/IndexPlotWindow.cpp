@@ -1,9 +1,9 @@
-#include "app/TFormIndexPlot.h"
+#include "app/IndexPlotWindow.h"
 
 #include "app/UserDialogs.h"
 #include "numeric/Reporter.h"
 #include "numeric/TextFile.h"
-#include "workspace/ShellMessages.h"
+#include "workspace/Messages.h"
 #include "workspace/stores/Workspace.h"
 
 #include <QApplication>
@@ -55,65 +55,65 @@ bool EndsWithSvg(const std::string& path) {
 
 } // namespace
 
-TFormIndexPlot::TFormIndexPlot(Workspace& workspace, IndexTable table)
+IndexPlotWindow::IndexPlotWindow(Workspace& workspace, IndexTable table)
     : workspace_(workspace), table_(std::move(table)) {
-    setObjectName(QStringLiteral("TFormIndexPlot"));
+    setObjectName(QStringLiteral("IndexPlotWindow"));
     setAttribute(Qt::WA_DeleteOnClose);
 
-    cbXIndex_ = new QComboBox(this);
-    cbXIndex_->setObjectName(QStringLiteral("cbXIndex"));
-    cbYIndex_ = new QComboBox(this);
-    cbYIndex_->setObjectName(QStringLiteral("cbYIndex"));
+    xIndex_ = new QComboBox(this);
+    xIndex_->setObjectName(QStringLiteral("xIndex"));
+    yIndex_ = new QComboBox(this);
+    yIndex_->setObjectName(QStringLiteral("yIndex"));
     for (size_t column : NumericIndexColumns(table_)) {
         const IndexColumn& index = table_.columns[column];
-        for (QComboBox* box : {cbXIndex_, cbYIndex_}) {
+        for (QComboBox* box : {xIndex_, yIndex_}) {
             box->addItem(QString::fromStdString(index.title), static_cast<qulonglong>(column));
             box->setItemData(box->count() - 1, QString::fromStdString(index.description), Qt::ToolTipRole);
         }
     }
     const auto [across, up] = DefaultPlotColumns(table_);
-    cbXIndex_->setCurrentIndex(cbXIndex_->findData(static_cast<qulonglong>(across)));
-    cbYIndex_->setCurrentIndex(cbYIndex_->findData(static_cast<qulonglong>(up)));
-    auto* lbXIndex = new QLabel(QStringLiteral("&Across"), this);
-    lbXIndex->setBuddy(cbXIndex_);
-    auto* lbYIndex = new QLabel(QStringLiteral("&Up"), this);
-    lbYIndex->setBuddy(cbYIndex_);
+    xIndex_->setCurrentIndex(xIndex_->findData(static_cast<qulonglong>(across)));
+    yIndex_->setCurrentIndex(yIndex_->findData(static_cast<qulonglong>(up)));
+    auto* xLabel = new QLabel(QStringLiteral("&Across"), this);
+    xLabel->setBuddy(xIndex_);
+    auto* yLabel = new QLabel(QStringLiteral("&Up"), this);
+    yLabel->setBuddy(yIndex_);
 
     chart_ = new QChart;
     chart_->legend()->hide();
     view_ = new QChartView(chart_, this); // the view owns the chart
-    view_->setObjectName(QStringLiteral("chartIndices"));
+    view_->setObjectName(QStringLiteral("chart"));
     view_->setRenderHint(QPainter::Antialiasing);
     note_ = new QLabel(this);
-    note_->setObjectName(QStringLiteral("lbNote"));
+    note_->setObjectName(QStringLiteral("note"));
     note_->setTextFormat(Qt::PlainText);
     note_->setWordWrap(true);
 
     auto* grid = new QGridLayout(this);
     grid->setContentsMargins(2, 2, 2, 2);
-    grid->addWidget(lbXIndex, 0, 0);
-    grid->addWidget(cbXIndex_, 0, 1);
-    grid->addWidget(lbYIndex, 0, 2);
-    grid->addWidget(cbYIndex_, 0, 3);
+    grid->addWidget(xLabel, 0, 0);
+    grid->addWidget(xIndex_, 0, 1);
+    grid->addWidget(yLabel, 0, 2);
+    grid->addWidget(yIndex_, 0, 3);
     grid->setColumnStretch(1, 1);
     grid->setColumnStretch(3, 1);
     grid->addWidget(view_, 1, 0, 1, 4);
     grid->setRowStretch(1, 1);
     grid->addWidget(note_, 2, 0, 1, 4);
 
-    connect(cbXIndex_, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
-    connect(cbYIndex_, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
+    connect(xIndex_, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
+    connect(yIndex_, &QComboBox::currentIndexChanged, this, [this] { Redraw(); });
     connect(chart_, &QChart::plotAreaChanged, this, [this] { PlaceLabels(); });
     Redraw();
     resize(760, 560);
 }
 
-TFormIndexPlot::~TFormIndexPlot() {
+IndexPlotWindow::~IndexPlotWindow() {
     // The chart goes with the view, after this window's members: it must not reach them.
     chart_->disconnect(this);
 }
 
-void TFormIndexPlot::Redraw() {
+void IndexPlotWindow::Redraw() {
     for (QGraphicsSimpleTextItem* label : labels_)
         delete label;
     labels_.clear();
@@ -121,12 +121,12 @@ void TFormIndexPlot::Redraw() {
     series_ = nullptr;
     for (QAbstractAxis* axis : chart_->axes())
         chart_->removeAxis(axis), delete axis;
-    if (cbXIndex_->currentIndex() < 0 || cbYIndex_->currentIndex() < 0) {
+    if (xIndex_->currentIndex() < 0 || yIndex_->currentIndex() < 0) {
         points_ = {};
         return;
     }
-    const auto x = static_cast<size_t>(cbXIndex_->currentData().toULongLong());
-    const auto y = static_cast<size_t>(cbYIndex_->currentData().toULongLong());
+    const auto x = static_cast<size_t>(xIndex_->currentData().toULongLong());
+    const auto y = static_cast<size_t>(yIndex_->currentData().toULongLong());
     points_ = PlotPoints(table_, x, y);
     const QString caption = QString::fromStdString(IndexPlotCaption(table_, x, y));
     setWindowTitle(caption);
@@ -161,7 +161,7 @@ void TFormIndexPlot::Redraw() {
     note_->setVisible(!note.empty());
 }
 
-std::vector<std::pair<QRectF, QPointF>> TFormIndexPlot::LabelsAndAnchors() const {
+std::vector<std::pair<QRectF, QPointF>> IndexPlotWindow::LabelsAndAnchors() const {
     std::vector<std::pair<QRectF, QPointF>> placed;
     if (!series_)
         return placed;
@@ -171,12 +171,12 @@ std::vector<std::pair<QRectF, QPointF>> TFormIndexPlot::LabelsAndAnchors() const
     return placed;
 }
 
-QValueAxis* TFormIndexPlot::Axis(Qt::Orientation orientation) const {
+QValueAxis* IndexPlotWindow::Axis(Qt::Orientation orientation) const {
     const auto axes = chart_->axes(orientation);
     return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
 }
 
-void TFormIndexPlot::PlaceLabels() {
+void IndexPlotWindow::PlaceLabels() {
     if (!series_ || labels_.size() != points_.names.size())
         return;
     std::vector<QPointF> anchors;
@@ -232,7 +232,7 @@ void TFormIndexPlot::PlaceLabels() {
     }
 }
 
-bool TFormIndexPlot::SaveImage(const std::string& path) {
+bool IndexPlotWindow::SaveImage(const std::string& path) {
     QByteArray bytes;
     QBuffer buffer(&bytes);
     buffer.open(QIODevice::WriteOnly);
@@ -249,11 +249,11 @@ bool TFormIndexPlot::SaveImage(const std::string& path) {
     }
     if (!bytes.isEmpty() && WriteFileAtomically(path, std::string_view(bytes.constData(), bytes.size())))
         return true;
-    ShowError(kCannotWriteFile, path);
+    ShowError(workspace_messages::kCannotWriteFile, path);
     return false;
 }
 
-bool TFormIndexPlot::SaveAs() {
+bool IndexPlotWindow::SaveAs() {
     const QString proposed =
         QString::fromStdString(workspace_.WorkDir()) + QLatin1Char('/') + QStringLiteral("plot.png");
     const auto chosen = CurrentDialogs().SaveFile(this, QStringLiteral("Save file"), proposed,
@@ -263,7 +263,7 @@ bool TFormIndexPlot::SaveAs() {
     return chosen && SaveImage(*chosen);
 }
 
-void TFormIndexPlot::CopyToClipboard() {
+void IndexPlotWindow::CopyToClipboard() {
     QApplication::clipboard()->setPixmap(view_->grab());
 }
 

@@ -1,4 +1,4 @@
-#include "topology/StackA.h"
+#include "StackA.h"
 
 namespace grafida {
 
