@@ -53,6 +53,10 @@ void StatusProgress::Describe(const std::string& what) {
                     QStringLiteral("  %p%"));
 }
 
+void StatusProgress::Note(const std::string& what) {
+    hint_.setText(QString::fromStdString(what));
+}
+
 void StatusProgress::Step() {
     if (depth_ == 1 && bar_->value() < bar_->maximum())
         bar_->setValue(bar_->value() + 1);

@@ -30,6 +30,8 @@ public:
     void ProcessEvents() override;
     bool CancelRequested() override { return cancelRequested_; }
     void Describe(const std::string& what) override;
+    // Shown in the hint panel, where it stays until the next hint.
+    void Note(const std::string& what) override;
 
     // A new command starts: no cancel pending.
     void Reset() { cancelRequested_ = false; }

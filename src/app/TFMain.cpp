@@ -21,6 +21,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -195,16 +196,59 @@ void TFMain::UpdateWindowMenu() {
     const auto windows = mdiArea_->subWindowList();
     if (!windows.isEmpty())
         windowMenu_->addSeparator();
-    for (int i = 0; i < windows.size(); ++i) {
+    // A menu taller than the screen hides its end: the rest are chosen from a list.
+    const int listed = static_cast<int>(std::min<qsizetype>(windows.size(), WindowsOnScreen()));
+    for (int i = 0; i < listed; ++i) {
         QMdiSubWindow* window = windows[i];
-        auto* child = qobject_cast<TFormMDIChild*>(window->widget());
-        const QString caption = child ? QString::fromStdString(child->Caption()) : window->windowTitle();
-        QAction* action = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
+        QAction* action =
+            windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(WindowCaption(*window)));
         action->setCheckable(true);
         action->setChecked(window == mdiArea_->activeSubWindow());
         connect(action, &QAction::triggered, this, [this, window] { mdiArea_->setActiveSubWindow(window); });
         windowListActions_.push_back(action);
     }
+    if (listed < static_cast<int>(windows.size())) {
+        QAction* more = windowMenu_->addAction(Text(app_messages::kMoreWindows));
+        more->setObjectName(QStringLiteral("MoreWindowsItem"));
+        connect(more, &QAction::triggered, this, [this] { ChooseWindow(); });
+        windowListActions_.push_back(more);
+    }
+}
+
+QString TFMain::WindowCaption(QMdiSubWindow& window) const {
+    auto* child = qobject_cast<TFormMDIChild*>(window.widget());
+    return child ? QString::fromStdString(child->Caption()) : window.windowTitle();
+}
+
+int TFMain::WindowsOnScreen() const {
+    // As many entries as a menu of this screen's height shows, less the menu's own.
+    const QScreen* shown = screen();
+    const int height = shown ? shown->availableGeometry().height() : 600;
+    QAction* cascade = windowMenu_->actions().isEmpty() ? nullptr : windowMenu_->actions().front();
+    const int entry = std::max(cascade ? windowMenu_->actionGeometry(cascade).height() : 0,
+                               windowMenu_->fontMetrics().height() + 4);
+    return std::max(1, height / entry - 5);
+}
+
+void TFMain::ChooseWindow() {
+    const auto windows = mdiArea_->subWindowList();
+    QStringList captions;
+    for (int i = 0; i < windows.size(); ++i)
+        captions << QStringLiteral("%1 %2").arg(i + 1).arg(WindowCaption(*windows[i]));
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("WindowChoice"));
+    dialog.setWindowTitle(Text(app_messages::kWindowChoiceCaption));
+    dialog.setLabelText(Text(app_messages::kWindowChoiceLabel));
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    dialog.setComboBoxItems(captions);
+    const int active = static_cast<int>(windows.indexOf(mdiArea_->activeSubWindow()));
+    if (active >= 0)
+        dialog.setTextValue(captions[active]);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const auto chosen = captions.indexOf(dialog.textValue());
+    if (chosen >= 0)
+        mdiArea_->setActiveSubWindow(windows[chosen]);
 }
 
 void TFMain::CreateToolBar() {

@@ -61,6 +61,9 @@ public:
     // and the settings as they were before it started.
     bool RunCommand(const std::function<void()>& command);
     bool CommandRunning() const { return busy_; }
+    // How many text windows the Window menu lists on this screen; a command that would
+    // open more asks first.
+    int WindowsOnScreen() const;
     // What the worker that reads molecule files runs (a test puts a stand-in).
     void SetMoleculeReadWork(MoleculeReadWork work) { readWork_ = std::move(work); }
 
@@ -96,6 +99,9 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void UpdateWindowMenu();
+    QString WindowCaption(QMdiSubWindow& window) const;
+    // Lets the user pick any text window from a list, when the Window menu cannot list them all.
+    void ChooseWindow();
     void ShowHint(const QString& hint);
     void TickClock();
     bool Shutdown();

@@ -34,6 +34,9 @@ inline constexpr const char* kAdjacencyMissing = "Adjacency matrix for %s is mis
 inline constexpr const char* kSingularQuestion = "System %s is singular, \r\nContinue ?";
 inline constexpr const char* kNameExists = "Matrix with name %s already exists";
 inline constexpr const char* kNotANumber = "%s not a number";
+// Said in the status bar once Save or Delete is done.
+inline constexpr const char* kMatricesSaved = "%d matrices saved";
+inline constexpr const char* kMatricesDeleted = "%d matrices deleted";
 inline constexpr const char* kEigenvaluesComputed = "Eigenvalues for %d matrices computed";
 inline constexpr const char* kEigenvaluesHeading = "- Eigenvalues are -";
 // The caption of a matrix's eigenvalue window: the matrix's name and this.
@@ -60,6 +63,15 @@ inline constexpr const char* kEigenvectorsHeading = "-EIGEN VECTORS ARE-";
 // In place of an eigenvector: the eigenvalue's real and imaginary parts, or its value.
 inline constexpr const char* kNoRealEigenvector = "No real eigenvector for %-10.4f %+.4fi";
 inline constexpr const char* kNoEigenvector = "Can't calculate eigenvectors for %-10.4f";
+
+// Molecules read under names already loaded: their work files now hold the new ones.
+inline constexpr const char* kMoleculeReplaced = "Loaded already, now replaced by the one read last: %s";
+// Asked before a run would open more windows than the screen can list.
+inline constexpr const char* kManyWindowsQuestion =
+    "Basic matrices of %d molecules open a window for each.\n\n"
+    "Yes: print them all into one window, No: a window for each molecule, Cancel: stop.";
+// The caption of that one window.
+inline constexpr const char* kAllMoleculesCaption = "BasicMatrices.M";
 
 // What the progress bar says while a command runs.
 inline constexpr const char* kReadingFile = "Reading %s, %d of %d files";

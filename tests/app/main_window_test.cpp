@@ -1,18 +1,26 @@
 // The main window: menus, hints, opening and dropping files, New and Close, shutdown.
 #include "AppFixture.h"
+#include "DialogDriver.h"
+#include "molecule/Molecula.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QInputDialog>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
 #include <QUrl>
 #include <filesystem>
+#include <set>
 
 namespace grafida::app::testing {
 namespace {
@@ -380,6 +388,131 @@ TEST_F(App, TileAndCascadeArrangeTheWindows) {
     EXPECT_EQ(windows[1]->geometry().top(), windows[0]->geometry().bottom() + 1);
     Trigger("CascadeItem");
     EXPECT_NE(windows[0]->geometry().topLeft(), windows[1]->geometry().topLeft());
+}
+
+} // namespace
+} // namespace grafida::app::testing
+
+namespace grafida::app::testing {
+namespace {
+
+using dlgpack::testing::WhenDialogShows;
+
+// Loading a molecule under a name already loaded replaces the first one's work file:
+// the user is told in the status bar, and the name keeps the spelling listed first.
+TEST_F(App, AMoleculeReadAgainUnderItsNameIsSaidToReplaceTheFirst) {
+    Work().settings.ClearPrevious = false;
+    dialogs_.openAnswers = {{Write("caffeine.smi", "CCC caffeine\n")}, {Write("Caffeine.hin", Chain("x"))}};
+    Trigger("OpenItem");
+    EXPECT_EQ(Work().molecules.Names(), std::vector<std::string>{"caffeine"});
+    EXPECT_EQ(Main().HintPanel().text(), "");
+    Trigger("OpenItem");
+    EXPECT_EQ(Work().molecules.Names(), std::vector<std::string>{"caffeine"});
+    EXPECT_EQ(Main().HintPanel().text(), "Loaded already, now replaced by the one read last: caffeine");
+    TMolecula stored;
+    ASSERT_TRUE(stored.LoadFromFile(Work().WorkFilePath("caffeine")));
+    EXPECT_EQ(stored.VertexCount(), 2);
+    EXPECT_TRUE(reporter_.errors.empty());
+}
+
+// A run over more molecules than the Window menu can list asks first: all into one
+// window, a window each, or nothing; the menu then lists a screenful and a way to the rest.
+TEST_F(App, BasicMatricesOverManyMoleculesAskAndTheWindowMenuStaysOnScreen) {
+    const int many = Main().WindowsOnScreen() + 2;
+    std::vector<std::string> files;
+    fs::create_directories(Path("many"));
+    for (int i = 0; i < many; ++i)
+        files.push_back(Write("many/m" + std::to_string(i) + ".hin", Chain("m")));
+    dialogs_.openAnswers = {files};
+    Trigger("OpenItem");
+    ASSERT_EQ(Work().molecules.Count(), many) << (reporter_.errors.empty() ? "" : reporter_.errors.front());
+    const auto adjacency = [&](Answer answer) {
+        reporter_.answers = {answer};
+        WhenDialogShows("TFormBaseMatrices", [](QDialog& dialog) {
+            dlgpack::testing::ToggleTick(dlgpack::testing::Child<QListWidget>(dialog, "chbMatrices"), 0);
+            dlgpack::testing::Click(dlgpack::testing::Child<QPushButton>(dialog, "BitBtnOK"));
+        });
+        Trigger("BasematricesItem");
+    };
+    adjacency(Answer::Cancel);
+    EXPECT_TRUE(Main().TextWindows().empty());
+    ASSERT_EQ(reporter_.questions.size(), 1u);
+    EXPECT_EQ(reporter_.questions.front(),
+              "Basic matrices of " + std::to_string(many) +
+                  " molecules open a window for each.\n\nYes: print them all into one window, No: a "
+                  "window for each molecule, Cancel: stop.");
+
+    adjacency(Answer::Yes);
+    ASSERT_EQ(Captions(), std::vector<std::string>{"BasicMatrices.M"});
+    const std::string text = Main().TextWindows().front()->Text();
+    EXPECT_NE(text.find("m0_AD"), std::string::npos);
+    EXPECT_NE(text.find("m" + std::to_string(many - 1) + "_AD"), std::string::npos);
+
+    adjacency(Answer::No);
+    ASSERT_EQ(Main().TextWindows().size(), static_cast<size_t>(many + 1));
+    QMenu& menu = Menu(Main(), "WindowMenu");
+    emit menu.aboutToShow();
+    QStringList windowEntries;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator() && action->objectName().isEmpty())
+            windowEntries << action->text();
+    EXPECT_EQ(windowEntries.size(), Main().WindowsOnScreen());
+    EXPECT_TRUE(windowEntries.front().endsWith("BasicMatrices.M"));
+    EXPECT_LE(menu.sizeHint().height(), Main().screen()->availableGeometry().height());
+    QAction* more = menu.findChild<QAction*>("MoreWindowsItem");
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->text(), QStringLiteral("More windows…"));
+    EXPECT_EQ(menu.actions().back(), more);
+    // The list offers every window; the one picked becomes the active one.
+    const QString last = QString::fromStdString("m" + std::to_string(many - 1) + ".M");
+    WhenDialogShows("WindowChoice", [&](QDialog& dialog) {
+        auto& choice = static_cast<QInputDialog&>(dialog);
+        EXPECT_EQ(choice.comboBoxItems().size(), many + 1);
+        choice.setTextValue(choice.comboBoxItems().back());
+        choice.accept();
+    });
+    more->trigger();
+    ASSERT_NE(Main().ActiveTextWindow(), nullptr);
+    EXPECT_EQ(QString::fromStdString(Main().ActiveTextWindow()->Caption()), last);
+}
+
+// Each tool shows a picture of its own; every missing one is grey and faint, a
+// found one is not.
+TEST_F(App, EveryMissingToolLooksGreyedAndEachHasItsOwnPicture) {
+    const auto image = [](const QToolButton& button) {
+        return button.icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto strongestAlpha = [](const QImage& picture) {
+        int strongest = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                strongest = std::max(strongest, qAlpha(picture.pixel(x, y)));
+        return strongest;
+    };
+    StatusTools none("");
+    std::set<QByteArray> pictures;
+    for (QToolButton* button : none.Buttons()) {
+        const QImage picture = image(*button);
+        SCOPED_TRACE(button->toolTip().toStdString());
+        EXPECT_GT(strongestAlpha(picture), 0);
+        EXPECT_LE(strongestAlpha(picture), 110);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qAlpha(pixel) > 0)
+                    ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
+            }
+        pictures.insert(
+            QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+    }
+    EXPECT_EQ(pictures.size(), 6u);
+
+    const std::string terminal = Write("bin/xterm", "#!/bin/sh\n");
+    fs::permissions(terminal, fs::perms::owner_all);
+    StatusTools one(Path("bin"));
+    EXPECT_EQ(one.Programs()[5], terminal);
+    EXPECT_GT(strongestAlpha(image(*one.Buttons()[5])), 200);
+    EXPECT_LE(strongestAlpha(image(*one.Buttons()[0])), 110);
 }
 
 } // namespace

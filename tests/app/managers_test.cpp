@@ -95,22 +95,54 @@ TEST_F(Managers, SelectAllOnlyWithTwoMatricesAndDeleteEmptiesTheStore) {
     EXPECT_EQ(Work().molecules.Names(), Names{"C"});
 }
 
-TEST_F(Managers, TheFirstTickAfterARefreshIsUndoneWhenAllWereSelected) {
+// The list is filled anew after an operation, but the matrices ticked before stay
+// ticked; "Select all" only while every matrix is.
+TEST_F(Managers, TicksOutliveTheRefreshOfAnOperation) {
     Store("M_A", {{1, 2}, {3, 4}});
     Store("M_B", {{0, 1}, {1, 0}});
     TFormMatrMng& manager = OpenMatrixManager();
     Tick(manager.Matrices(), 2);
     QTest::keyClick(&manager.Matrices(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(Entries(manager.Matrices()), (Names{"M_A", "M_B", "M_TRANS_A", "M_TRANS_B", "Select all"}));
+    EXPECT_EQ(Ticks(manager.Matrices()), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_TRUE(ButtonsEnabled(manager));
+    // Coming back to the window keeps them as well.
+    manager.Refresh();
+    EXPECT_EQ(Ticks(manager.Matrices()), (std::vector<bool>{true, true, false, false, false}));
+    Tick(manager.Matrices(), 4);
+    EXPECT_EQ(Ticks(manager.Matrices()), std::vector<bool>(5, true));
     Tick(manager.Matrices(), 0);
+    EXPECT_EQ(Ticks(manager.Matrices()), (std::vector<bool>{false, true, true, true, false}));
+    // All of them again, then a refresh with all still there: "Select all" still governs.
+    Tick(manager.Matrices(), 0);
+    Tick(manager.Matrices(), 4);
+    manager.Refresh();
+    EXPECT_EQ(Ticks(manager.Matrices()), std::vector<bool>(5, true));
+    Tick(manager.Matrices(), 4);
     EXPECT_EQ(Ticks(manager.Matrices()), std::vector<bool>(5, false));
     EXPECT_FALSE(ButtonsEnabled(manager));
-    Tick(manager.Matrices(), 0);
-    EXPECT_EQ(Ticks(manager.Matrices()), (std::vector<bool>{true, false, false, false, false}));
-    EXPECT_TRUE(ButtonsEnabled(manager));
     // Ctrl with Shift is not Ctrl only: nothing happens.
+    Tick(manager.Matrices(), 0);
     QTest::keyClick(&manager.Matrices(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Work().matrices.Count(), 4);
+}
+
+// Save and Delete end without a box: the status bar says what they did.
+TEST_F(Managers, SaveAndDeleteSayInTheStatusBarWhatTheyDid) {
+    Store("A_AD", {{0}});
+    Store("A_DI", {{0}});
+    Store("B_AD", {{0}});
+    TFormMatrMng& manager = OpenMatrixManager();
+    Tick(manager.Matrices(), 3);
+    QTest::mouseClick(&manager.SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(Main().HintPanel().text(), "3 matrices saved");
+    EXPECT_TRUE(std::filesystem::exists(WorkDir() + "/B_AD.M"));
+    Tick(manager.Matrices(), 0);
+    Tick(manager.Matrices(), 2);
+    QTest::keyClick(&manager.Matrices(), Qt::Key_Delete);
+    EXPECT_EQ(Main().HintPanel().text(), "2 matrices deleted");
+    EXPECT_EQ(Stored(), Names{"A_DI"});
+    EXPECT_TRUE(reporter_.informations.empty());
 }
 
 TEST_F(Managers, CopyAndKeypadMultiplyAskForTheirValues) {
@@ -121,10 +153,9 @@ TEST_F(Managers, CopyAndKeypadMultiplyAskForTheirValues) {
     QTest::keyClick(&manager.Matrices(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(reporter_.informations, Names{"Matrix with name a_di already exists"});
 
-    Tick(manager.Matrices(), 0);
+    // The tick outlives each command.
     dialogs_.inputAnswers = {"2.5"};
     QTest::keyClick(&manager.Matrices(), Qt::Key_Asterisk, Qt::KeypadModifier);
-    Tick(manager.Matrices(), 0);
     dialogs_.inputAnswers = {"2,5"};
     QTest::keyClick(&manager.Matrices(), Qt::Key_Asterisk, Qt::KeypadModifier);
     EXPECT_EQ(Stored(), (Names{"A_DI", "A_DI_MUL2.50"}));
@@ -132,7 +163,6 @@ TEST_F(Managers, CopyAndKeypadMultiplyAskForTheirValues) {
     EXPECT_EQ(dialogs_.inputBoxes.front(), QStringLiteral("Enter new matrix name|Name|A_DI"));
     EXPECT_EQ(dialogs_.inputBoxes.back(), QStringLiteral("Enter number|Value|"));
     // The * of the main keyboard is not the keypad's.
-    Tick(manager.Matrices(), 0);
     QTest::keyClick(&manager.Matrices(), Qt::Key_Asterisk);
     EXPECT_EQ(Work().matrices.Count(), 2);
 }

@@ -5,6 +5,7 @@
 #include "numeric/MatrixText.h"
 #include "numeric/NumberText.h"
 #include "numeric/Polynomial.h"
+#include "numeric/Progress.h"
 #include "numeric/Reporter.h"
 #include "numeric/SymmetricEigen.h"
 #include "topology/ClujIndices.h"
@@ -121,18 +122,22 @@ CommandResult DisplayMatrices(Workspace& workspace, const std::vector<std::strin
     return result;
 }
 
-void DeleteMatrices(Workspace& workspace, const std::vector<std::string>& ticked) {
+int DeleteMatrices(Workspace& workspace, const std::vector<std::string>& ticked) {
     // Only a molecule that loses its last stored matrix here leaves the list: one
     // loaded but not yet worked on is still wanted.
     std::vector<bool> hadMatrices;
     for (const std::string& molecule : workspace.molecules.Names())
         hadMatrices.push_back(HasStoredMatrix(workspace.matrices, molecule));
+    const int before = workspace.matrices.Count();
     for (const std::string& name : ticked)
         workspace.matrices.RemoveByName(name);
     for (int i = workspace.molecules.Count() - 1; i >= 0; --i)
         if (hadMatrices[static_cast<size_t>(i)] &&
             !HasStoredMatrix(workspace.matrices, workspace.molecules.Name(i)))
             workspace.molecules.Delete(i);
+    const int deleted = before - workspace.matrices.Count();
+    ShowNote(workspace_messages::kMatricesDeleted, deleted);
+    return deleted;
 }
 
 int SaveMatrices(const Workspace& workspace, const std::vector<std::string>& ticked,
@@ -155,6 +160,7 @@ int SaveMatrices(const Workspace& workspace, const std::vector<std::string>& tic
         else
             ShowError(workspace_messages::kCannotWriteFile, path);
     }
+    ShowNote(workspace_messages::kMatricesSaved, written);
     return written;
 }
 

@@ -92,21 +92,40 @@ private:
 } // namespace
 
 BasicMatricesResult RunBasicMatrices(Workspace& workspace, const BasicMatricesChoices& choices,
-                                     TextWindows& windows) {
+                                     TextWindows& windows, int windowsAtMost) {
     BasicMatricesResult result;
-    PendingMatrices pending(workspace.matrices);
     // A copy: the names must not change under the loop.
     const std::vector<std::string> molecules = workspace.molecules.Names();
+    const int count = static_cast<int>(molecules.size());
+    // More windows than the screen can list are of no use to anyone: the user may
+    // have them all in one.
+    TextTarget* shared = nullptr;
+    if (windowsAtMost > 0 && count > windowsAtMost) {
+        switch (CurrentReporter().Ask(FormatMessage(workspace_messages::kManyWindowsQuestion, count),
+                                      Question::YesNoCancel)) {
+        case Answer::Yes:
+            shared = &windows.Open(workspace_messages::kAllMoleculesCaption);
+            break;
+        case Answer::No:
+            break;
+        default:
+            result.cancelled = true;
+            return result;
+        }
+    }
+    PendingMatrices pending(workspace.matrices);
     // One bar for the whole run, a step per molecule; the matrices' own bars only
     // let the window breathe.
     ProgressGuard bar(static_cast<std::int64_t>(molecules.size()));
     int number = 0;
     for (const std::string& name : molecules) {
-        const RunPosition position{++number, static_cast<int>(molecules.size())};
-        TextTarget& window = windows.Open(name + ".M");
+        const RunPosition position{++number, count};
+        TextTarget& window = shared ? *shared : windows.Open(name + ".M");
         TMolecula molecule;
         if (!molecule.LoadFromFile(workspace.WorkFilePath(name))) {
-            windows.Discard(window);
+            // The shared window holds the molecules before this one.
+            if (!shared)
+                windows.Discard(window);
             result.failed = true;
             break;
         }

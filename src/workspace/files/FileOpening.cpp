@@ -56,17 +56,41 @@ void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths, 
                    const ShowDetails& showDetails) {
     // Every file is read before any name is listed, so a cancelled load lists nothing.
     std::vector<std::string> loaded;
+    std::vector<std::string> replaced;
     const ShowDetails details =
         showDetails ? showDetails : [](const std::string&, const std::vector<std::string>&) {};
     read(
         paths, workspace.molecules,
         [&](TMolecula&& molecule) {
-            if (molecule.SaveToFile(workspace.WorkFilePath(molecule.Name())))
+            // A name listed already (a record reader names its molecules apart, a HIN
+            // file is named by its molecule) keeps its spelling, and its work file now
+            // holds this molecule; the user hears of it.
+            std::string listedAs;
+            if (const int at = workspace.molecules.IndexOf(molecule.Name()); at >= 0)
+                listedAs = workspace.molecules.Name(at);
+            else if (const auto held = std::find_if(
+                         loaded.begin(), loaded.end(),
+                         [&](const std::string& name) { return SameMoleculeName(name, molecule.Name()); });
+                     held != loaded.end())
+                listedAs = *held;
+            if (!listedAs.empty())
+                molecule.SetName(listedAs);
+            if (!molecule.SaveToFile(workspace.WorkFilePath(molecule.Name())))
+                return;
+            if (listedAs.empty())
                 loaded.push_back(molecule.Name());
+            else if (std::find(replaced.begin(), replaced.end(), listedAs) == replaced.end())
+                replaced.push_back(listedAs);
         },
         details);
     for (auto& name : loaded)
         workspace.molecules.Append(std::move(name));
+    if (!replaced.empty()) {
+        std::string names;
+        for (const std::string& name : replaced)
+            names += (names.empty() ? "" : ", ") + name;
+        ShowNote(workspace_messages::kMoleculeReplaced, names);
+    }
 }
 
 void LoadMatrixFiles(Workspace& workspace, const std::vector<std::string>& paths, LoadOrigin origin) {
