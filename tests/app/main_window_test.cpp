@@ -3,9 +3,13 @@
 #include "DialogDriver.h"
 #include "molecule/Molecula.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
 #include <QInputDialog>
 #include <QListWidget>
 #include <QMdiArea>
@@ -513,6 +517,39 @@ TEST_F(App, EveryMissingToolLooksGreyedAndEachHasItsOwnPicture) {
     EXPECT_EQ(one.Programs()[5], terminal);
     EXPECT_GT(strongestAlpha(image(*one.Buttons()[5])), 200);
     EXPECT_LE(strongestAlpha(image(*one.Buttons()[0])), 110);
+}
+
+} // namespace
+} // namespace grafida::app::testing
+
+namespace grafida::app::testing {
+namespace {
+
+// The README's picture of the main window, taken only when GRAFIDA_MAIN_WINDOW_SHOTS
+// names a folder to write it to (run under Xvfb for real fonts and the icon theme).
+TEST_F(App, Pictures) {
+    const QString folder = qEnvironmentVariable("GRAFIDA_MAIN_WINDOW_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "GRAFIDA_MAIN_WINDOW_SHOTS is not set";
+    QDir().mkpath(folder);
+    // The program's own icon, as the program sets it from its resources.
+    QApplication::setWindowIcon(QIcon(QFileInfo(QStringLiteral(GRAFIDA_SPLASH_JPEG)).absolutePath() +
+                                      QStringLiteral("/grafida.png")));
+    OpenSamples({"naphthalene", "propane"});
+    WhenDialogShows("TFormBaseMatrices", [](QDialog& dialog) {
+        auto& list = dlgpack::testing::Child<QListWidget>(dialog, "chbMatrices");
+        dlgpack::testing::ToggleTick(list, 0);
+        dlgpack::testing::ToggleTick(list, 2);
+        dlgpack::testing::Click(dlgpack::testing::Child<QCheckBox>(dialog, "CheckBoxKeep"));
+        dlgpack::testing::Click(dlgpack::testing::Child<QPushButton>(dialog, "BitBtnOK"));
+    });
+    Trigger("BasematricesItem");
+    Main().resize(652, 480);
+    Main().show();
+    Main().TileHorizontally();
+    Item("SaveAsItem").showStatusText(&Main());
+    QApplication::processEvents();
+    EXPECT_TRUE(Main().grab().save(folder + "/grafida-main-window.png"));
 }
 
 } // namespace
