@@ -101,7 +101,7 @@ void BasematricesItemClick(TFMain& main) {
             return;
         MoleculeWindows windows(main);
         try {
-            RunBasicMatrices(main.CurrentWorkspace(), dialog.Choices(), windows);
+            RunBasicMatrices(main.CurrentWorkspace(), dialog.Choices(), windows, main.WindowsOnScreen());
         } catch (...) {
             // A cancelled or failed run keeps nothing, so its windows would show what is not there.
             windows.DiscardAll();

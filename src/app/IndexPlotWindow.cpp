@@ -20,6 +20,7 @@
 #include <QSvgGenerator>
 #include <QValueAxis>
 #include <algorithm>
+#include <cmath>
 
 namespace grafida::app {
 
@@ -33,7 +34,20 @@ void SetRange(QValueAxis& axis, const std::vector<double>& values) {
     const double margin = *high > *low ? (*high - *low) * 0.08 : std::max(1.0, std::abs(*low) * 0.1);
     axis.setRange(*low - margin, *high + margin);
     axis.applyNiceNumbers();
+    // Indices that cannot be negative get no negative axis: it starts at zero at most.
+    if (*low >= 0 && axis.min() < 0)
+        axis.setMin(0);
 }
+
+} // namespace
+
+double LabelDistance(const QRectF& label, const QPointF& point) {
+    const double dx = std::max({label.left() - point.x(), 0.0, point.x() - label.right()});
+    const double dy = std::max({label.top() - point.y(), 0.0, point.y() - label.bottom()});
+    return std::hypot(dx, dy);
+}
+
+namespace {
 
 bool EndsWithSvg(const std::string& path) {
     return QString::fromStdString(path).endsWith(QStringLiteral(".svg"), Qt::CaseInsensitive);
@@ -147,6 +161,21 @@ void IndexPlotWindow::Redraw() {
     note_->setVisible(!note.empty());
 }
 
+std::vector<std::pair<QRectF, QPointF>> IndexPlotWindow::LabelsAndAnchors() const {
+    std::vector<std::pair<QRectF, QPointF>> placed;
+    if (!series_)
+        return placed;
+    for (size_t k = 0; k < labels_.size() && k < points_.names.size(); ++k)
+        placed.emplace_back(labels_[k]->mapRectToParent(labels_[k]->boundingRect()),
+                            chart_->mapToPosition(QPointF(points_.x[k], points_.y[k]), series_));
+    return placed;
+}
+
+QValueAxis* IndexPlotWindow::Axis(Qt::Orientation orientation) const {
+    const auto axes = chart_->axes(orientation);
+    return axes.isEmpty() ? nullptr : qobject_cast<QValueAxis*>(axes.front());
+}
+
 void IndexPlotWindow::PlaceLabels() {
     if (!series_ || labels_.size() != points_.names.size())
         return;
@@ -172,19 +201,25 @@ void IndexPlotWindow::PlaceLabels() {
         const QPointF at = anchors[k];
         const double w = size.width();
         const double h = size.height();
-        // Above, below, right, left, the corners, then a line farther out.
-        const QPointF corners[] = {{at.x() - w / 2, at.y() - h - 5},     {at.x() - w / 2, at.y() + 5},
-                                   {at.x() + 7, at.y() - h / 2},         {at.x() - w - 7, at.y() - h / 2},
-                                   {at.x() + 5, at.y() - h - 3},         {at.x() + 5, at.y() + 3},
-                                   {at.x() - w - 5, at.y() - h - 3},     {at.x() - w - 5, at.y() + 3},
-                                   {at.x() - w / 2, at.y() - 2 * h - 5}, {at.x() - w / 2, at.y() + h + 5},
-                                   {at.x() + 5, at.y() - 2 * h - 3},     {at.x() + 5, at.y() + h + 3},
-                                   {at.x() - w - 5, at.y() - 2 * h - 3}, {at.x() - w - 5, at.y() + h + 3}};
+        // Above, below, right, left, then the corners: always touching its own point.
+        const QPointF corners[] = {{at.x() - w / 2, at.y() - h - 5}, {at.x() - w / 2, at.y() + 5},
+                                   {at.x() + 7, at.y() - h / 2},     {at.x() - w - 7, at.y() - h / 2},
+                                   {at.x() + 5, at.y() - h - 3},     {at.x() + 5, at.y() + 3},
+                                   {at.x() - w - 5, at.y() - h - 3}, {at.x() - w - 5, at.y() + 3}};
+        // A name nearer another point than its own would be read as that point's.
+        const auto misleading = [&](const QRectF& place) {
+            const double own = LabelDistance(place, at);
+            double penalty = 0;
+            for (size_t other = 0; other < anchors.size(); ++other)
+                if (other != k && LabelDistance(place, anchors[other]) < own)
+                    penalty += 1e6;
+            return penalty;
+        };
         QRectF best;
         double bestCover = -1;
         for (const QPointF& corner : corners) {
             const QRectF place(corner, size);
-            const double cover = covered(place);
+            const double cover = covered(place) + misleading(place);
             if (bestCover < 0 || cover < bestCover) {
                 best = place;
                 bestCover = cover;

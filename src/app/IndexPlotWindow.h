@@ -7,8 +7,11 @@
 #include "workspace/IndexTable.h"
 #include "workspace/IndexTableFiles.h"
 
+#include <QPointF>
+#include <QRectF>
 #include <QWidget>
 #include <string>
+#include <utility>
 #include <vector>
 
 class QChart;
@@ -17,8 +20,12 @@ class QScatterSeries;
 class QChartView;
 class QComboBox;
 class QLabel;
+class QValueAxis;
 
 namespace grafida::app {
+
+// How far a name's box is from a point (zero when the point is inside it).
+double LabelDistance(const QRectF& label, const QPointF& point);
 
 class IndexPlotWindow final : public QWidget, public ResultDocument {
     Q_OBJECT
@@ -32,6 +39,9 @@ public:
     QChartView& View() { return *view_; }
     QLabel& Note() { return *note_; }
     const IndexPlotPoints& Points() const { return points_; }
+    // Where each name stands and where its point is, in chart coordinates.
+    std::vector<std::pair<QRectF, QPointF>> LabelsAndAnchors() const;
+    QValueAxis* Axis(Qt::Orientation orientation) const;
 
     // Writes the plot to path: an SVG drawing when its extension is .svg, else a PNG
     // picture. False after telling the user; an existing file is then untouched.

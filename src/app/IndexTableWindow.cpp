@@ -10,8 +10,10 @@
 #include <QClipboard>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -99,6 +101,9 @@ IndexTableWindow::IndexTableWindow(TFMain& main, IndexTable table, const std::st
     view_->verticalHeader()->hide();
     view_->verticalHeader()->setDefaultSectionSize(view_->fontMetrics().height() + 6);
     view_->resizeColumnsToContents();
+    // Ctrl+C copies what Edit › Copy copies, not just the current cell.
+    view_->installEventFilter(this);
+    FreezeFirstColumn();
 
     notes_ = new QLabel(this);
     notes_->setObjectName(QStringLiteral("notes"));
@@ -135,13 +140,79 @@ std::vector<size_t> IndexTableWindow::RowsShown() const {
     return rows;
 }
 
+void IndexTableWindow::FreezeFirstColumn() {
+    // A second view over the first, showing the molecule column only, stays put while
+    // the other columns scroll under it; both share the model, the order and the ticks.
+    frozen_ = new QTableView(view_);
+    frozen_->setObjectName(QStringLiteral("molecules"));
+    frozen_->setModel(sorted_);
+    frozen_->setSelectionModel(view_->selectionModel());
+    frozen_->setSelectionBehavior(QAbstractItemView::SelectRows);
+    frozen_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    frozen_->setFocusPolicy(Qt::NoFocus);
+    frozen_->verticalHeader()->hide();
+    frozen_->verticalHeader()->setDefaultSectionSize(view_->verticalHeader()->defaultSectionSize());
+    frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    // A click on its header sorts the table as a click on the hidden one would.
+    frozen_->horizontalHeader()->setSortIndicatorShown(true);
+    frozen_->horizontalHeader()->setSectionsClickable(true);
+    connect(frozen_->horizontalHeader(), &QHeaderView::sectionClicked, this, [this] {
+        const QHeaderView& header = *view_->horizontalHeader();
+        const bool up =
+            header.sortIndicatorSection() != 0 || header.sortIndicatorOrder() == Qt::DescendingOrder;
+        view_->sortByColumn(0, up ? Qt::AscendingOrder : Qt::DescendingOrder);
+    });
+    connect(view_->horizontalHeader(), &QHeaderView::sortIndicatorChanged, frozen_->horizontalHeader(),
+            &QHeaderView::setSortIndicator);
+    frozen_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    frozen_->setVerticalScrollMode(view_->verticalScrollMode());
+    frozen_->setStyleSheet(QStringLiteral("QTableView { border: none; }"));
+    for (int column = 1; column < sorted_->columnCount(); ++column)
+        frozen_->setColumnHidden(column, true);
+    frozen_->setColumnWidth(0, view_->columnWidth(0));
+    view_->viewport()->stackUnder(frozen_);
+    connect(view_->verticalScrollBar(), &QAbstractSlider::valueChanged, frozen_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(frozen_->verticalScrollBar(), &QAbstractSlider::valueChanged, view_->verticalScrollBar(),
+            &QAbstractSlider::setValue);
+    connect(view_->horizontalHeader(), &QHeaderView::sectionResized, this, [this](int column, int, int size) {
+        if (column == 0) {
+            frozen_->setColumnWidth(0, size);
+            PlaceFrozenColumn();
+        }
+    });
+    view_->viewport()->installEventFilter(this);
+    frozen_->show();
+    PlaceFrozenColumn();
+}
+
+void IndexTableWindow::PlaceFrozenColumn() {
+    const int frame = view_->frameWidth();
+    frozen_->setGeometry(frame, frame, view_->columnWidth(0) + frame,
+                         view_->viewport()->height() + view_->horizontalHeader()->height());
+}
+
+bool IndexTableWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (frozen_ && watched == view_->viewport() && event->type() == QEvent::Resize)
+        PlaceFrozenColumn();
+    if (watched == view_ && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->matches(QKeySequence::Copy)) {
+        CopyToClipboard();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
 bool IndexTableWindow::SaveAs() {
     const QString proposed = QString::fromStdString(main_.CurrentWorkspace().WorkDir()) + QLatin1Char('/') +
                              windowTitle() + QStringLiteral(".csv");
     const auto chosen = CurrentDialogs().SaveFile(
         this, QStringLiteral("Save file"), proposed,
         QStringLiteral("CSV files (*.csv *.CSV);;Matrices files (*.M *.m)"), QStringLiteral("csv"));
-    return chosen && SaveIndexTable(table_, *chosen);
+    // In the order shown: a matrix file has no names, so another order would
+    // give the rows to the wrong molecules.
+    return chosen && SaveIndexTable(IndexTableInRowOrder(table_, RowsShown()), *chosen);
 }
 
 void IndexTableWindow::CopyToClipboard() {

@@ -27,6 +27,8 @@ public:
 
     const IndexTable& Table() const { return table_; }
     QTableView& View() { return *view_; }
+    // The molecule column, which stays in sight while the others scroll.
+    QTableView& FrozenColumn() { return *frozen_; }
     QLabel& Notes() { return *notes_; }
     QPushButton& PlotButton() { return *plot_; }
     // The table's rows in the order shown.
@@ -38,12 +40,19 @@ public:
     // Opens a plot window of the first two numeric columns.
     void OpenPlot();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    void FreezeFirstColumn();
+    void PlaceFrozenColumn();
+
     TFMain& main_;
     IndexTable table_;
     QStandardItemModel* model_;
     QSortFilterProxyModel* sorted_;
     QTableView* view_;
+    QTableView* frozen_ = nullptr;
     QLabel* notes_;
     QPushButton* plot_;
 };

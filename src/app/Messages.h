@@ -12,6 +12,10 @@ inline constexpr const char* kExitQuestion = "Exit program ?";
 inline constexpr const char* kModifiedQuestion = "File '%s' was modified.Save ?";
 inline constexpr const char* kNotAFloatingPointValue = "Data %s is not valid floating point value";
 inline constexpr const char* kComputationCancelled = "Cancelled: nothing was kept";
+// The last entry of a Window menu too long for the screen, and the list it opens.
+inline constexpr const char* kMoreWindows = "More windows…";
+inline constexpr const char* kWindowChoiceCaption = "Windows";
+inline constexpr const char* kWindowChoiceLabel = "Activate window";
 
 // The dialogs of the commands.
 inline constexpr const char* kBasicMatricesCaption = "Calculate basic matrices";

@@ -12,12 +12,22 @@ QString Title() {
 }
 } // namespace
 
+QWidget* QtReporter::Parent() const {
+    // A box under the main window would open behind a manager that stays on top,
+    // and the program would look hung: the box belongs to the window in use.
+    if (QWidget* modal = QApplication::activeModalWidget())
+        return modal;
+    if (QWidget* active = QApplication::activeWindow(); active && active->isVisible())
+        return active;
+    return owner_;
+}
+
 void QtReporter::Error(const std::string& text) {
-    QMessageBox::critical(owner_, QStringLiteral("Error"), QString::fromStdString(text));
+    QMessageBox::critical(Parent(), QStringLiteral("Error"), QString::fromStdString(text));
 }
 
 void QtReporter::Inform(const std::string& text) {
-    QMessageBox::information(owner_, Title(), QString::fromStdString(text));
+    QMessageBox::information(Parent(), Title(), QString::fromStdString(text));
 }
 
 Answer QtReporter::Ask(const std::string& text, Question kind) {
@@ -26,9 +36,10 @@ Answer QtReporter::Ask(const std::string& text, Question kind) {
         buttons |= QMessageBox::Cancel;
     if (kind == Question::OkCancel)
         buttons = QMessageBox::Ok | QMessageBox::Cancel;
-    const auto chosen = kind == Question::OkCancel
-                            ? QMessageBox::information(owner_, Title(), QString::fromStdString(text), buttons)
-                            : QMessageBox::question(owner_, Title(), QString::fromStdString(text), buttons);
+    const auto chosen =
+        kind == Question::OkCancel
+            ? QMessageBox::information(Parent(), Title(), QString::fromStdString(text), buttons)
+            : QMessageBox::question(Parent(), Title(), QString::fromStdString(text), buttons);
     if (chosen == QMessageBox::Yes)
         return Answer::Yes;
     if (chosen == QMessageBox::No)

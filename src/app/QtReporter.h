@@ -1,6 +1,7 @@
 #pragma once
 // The reporter of the desktop program: errors, information and questions as modal
-// message boxes over the main window.
+// message boxes over the window that raised them (a manager, a dialog), else over
+// the main window.
 
 #include "numeric/Reporter.h"
 
@@ -17,6 +18,8 @@ public:
     Answer Ask(const std::string& text, Question kind) override;
 
 private:
+    QWidget* Parent() const;
+
     QPointer<QWidget> owner_;
 };
 

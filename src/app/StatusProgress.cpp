@@ -34,18 +34,31 @@ StatusProgress::StatusProgress(QWidget& panel, QLabel& hint)
 }
 
 void StatusProgress::Start(std::int64_t maximum) {
-    ++depth_;
+    if (++depth_ > 1) {
+        ProcessEvents();
+        return;
+    }
     const auto top = static_cast<std::int64_t>(std::numeric_limits<int>::max());
     bar_->setRange(0, static_cast<int>(std::clamp<std::int64_t>(maximum, 0, top)));
     bar_->setValue(0);
+    bar_->setFormat(QStringLiteral("%p%"));
     hint_.hide();
     bar_->show();
     cancel_->show();
     ProcessEvents();
 }
 
+void StatusProgress::Describe(const std::string& what) {
+    bar_->setFormat(QString::fromStdString(what).replace(QLatin1Char('%'), QStringLiteral("%%")) +
+                    QStringLiteral("  %p%"));
+}
+
+void StatusProgress::Note(const std::string& what) {
+    hint_.setText(QString::fromStdString(what));
+}
+
 void StatusProgress::Step() {
-    if (bar_->value() < bar_->maximum())
+    if (depth_ == 1 && bar_->value() < bar_->maximum())
         bar_->setValue(bar_->value() + 1);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // ShowProgress: the progress bar that long computations drive, laid over the first
-// panel of the status bar with a Cancel button beside it. It lets the window handle
+// panel of the status bar with a Cancel button beside it. One bar per command: a
+// computation that runs inside another moves nothing, so the bar never restarts; the
+// bar's text says what the command is doing. It lets the window handle
 // pending events between steps, and tells the computation when the user pressed
 // Cancel or Esc.
 
@@ -28,6 +30,9 @@ public:
     void Done() override;
     void ProcessEvents() override;
     bool CancelRequested() override { return cancelRequested_; }
+    void Describe(const std::string& what) override;
+    // Shown in the hint panel, where it stays until the next hint.
+    void Note(const std::string& what) override;
 
     // A new command starts: no cancel pending.
     void Reset() { cancelRequested_ = false; }

@@ -1,6 +1,7 @@
 #include "app/TFMain.h"
 
 #include "app/CommandHandlers.h"
+#include "app/DialogPlacement.h"
 #include "app/MainActions.h"
 #include "app/Messages.h"
 #include "app/MoleculeViews.h"
@@ -21,6 +22,7 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLocale>
@@ -63,11 +65,13 @@ struct StoreSnapshot {
     std::vector<std::unique_ptr<TFLOATARRAY>> matrices;
 };
 
-// The filters of the file dialogs match extensions in any letter case.
+// The filters of the file dialogs match extensions in any letter case; the dialog
+// shows each filter's name only, so the name spells its patterns out plainly.
 // Molecule files of other programs come third, so the first two stay as users know them.
-const QString kOpenFilter = QStringLiteral("HyperChem files (*.[Hh][Ii][Nn]);;Matrices files (*.[Mm]);;"
-                                           "Molecule files (*.[Ss][Dd][Ff] *.[Mm][Oo][Ll] *.[Mm][Oo][Ll]2 "
-                                           "*.[Ss][Mm][Ii] *.[Ss][Mm][Ii][Ll][Ee][Ss])");
+const QString kOpenFilter = QStringLiteral(
+    "HyperChem files (*.hin) (*.[Hh][Ii][Nn]);;Matrices files (*.M) (*.[Mm]);;"
+    "Molecule files (*.hin *.sdf *.mol *.mol2 *.smi *.smiles) (*.[Hh][Ii][Nn] *.[Ss][Dd][Ff] *.[Mm][Oo][Ll] "
+    "*.[Mm][Oo][Ll]2 *.[Ss][Mm][Ii] *.[Ss][Mm][Ii][Ll][Ee][Ss]);;All files (*) (*)");
 
 QString Text(const char* text) {
     return QString::fromUtf8(text);
@@ -101,6 +105,7 @@ TFMain::TFMain(std::unique_ptr<Workspace> workspace, QWidget* parent)
         move(screen->availableGeometry().center() - rect().center());
     setAcceptDrops(true);
     UpdateActions();
+    new DialogPlacement(*this);
 }
 
 TFMain::~TFMain() {
@@ -193,16 +198,59 @@ void TFMain::UpdateWindowMenu() {
     const auto windows = mdiArea_->subWindowList();
     if (!windows.isEmpty())
         windowMenu_->addSeparator();
-    for (int i = 0; i < windows.size(); ++i) {
+    // A menu taller than the screen hides its end: the rest are chosen from a list.
+    const int listed = static_cast<int>(std::min<qsizetype>(windows.size(), WindowsOnScreen()));
+    for (int i = 0; i < listed; ++i) {
         QMdiSubWindow* window = windows[i];
-        auto* child = qobject_cast<TFormMDIChild*>(window->widget());
-        const QString caption = child ? QString::fromStdString(child->Caption()) : window->windowTitle();
-        QAction* action = windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(caption));
+        QAction* action =
+            windowMenu_->addAction(QStringLiteral("&%1 %2").arg(i + 1).arg(WindowCaption(*window)));
         action->setCheckable(true);
         action->setChecked(window == mdiArea_->activeSubWindow());
         connect(action, &QAction::triggered, this, [this, window] { mdiArea_->setActiveSubWindow(window); });
         windowListActions_.push_back(action);
     }
+    if (listed < static_cast<int>(windows.size())) {
+        QAction* more = windowMenu_->addAction(Text(app_messages::kMoreWindows));
+        more->setObjectName(QStringLiteral("MoreWindowsItem"));
+        connect(more, &QAction::triggered, this, [this] { ChooseWindow(); });
+        windowListActions_.push_back(more);
+    }
+}
+
+QString TFMain::WindowCaption(QMdiSubWindow& window) const {
+    auto* child = qobject_cast<TFormMDIChild*>(window.widget());
+    return child ? QString::fromStdString(child->Caption()) : window.windowTitle();
+}
+
+int TFMain::WindowsOnScreen() const {
+    // As many entries as a menu of this screen's height shows, less the menu's own.
+    const QScreen* shown = screen();
+    const int height = shown ? shown->availableGeometry().height() : 600;
+    QAction* cascade = windowMenu_->actions().isEmpty() ? nullptr : windowMenu_->actions().front();
+    const int entry = std::max(cascade ? windowMenu_->actionGeometry(cascade).height() : 0,
+                               windowMenu_->fontMetrics().height() + 4);
+    return std::max(1, height / entry - 5);
+}
+
+void TFMain::ChooseWindow() {
+    const auto windows = mdiArea_->subWindowList();
+    QStringList captions;
+    for (int i = 0; i < windows.size(); ++i)
+        captions << QStringLiteral("%1 %2").arg(i + 1).arg(WindowCaption(*windows[i]));
+    QInputDialog dialog(this);
+    dialog.setObjectName(QStringLiteral("WindowChoice"));
+    dialog.setWindowTitle(Text(app_messages::kWindowChoiceCaption));
+    dialog.setLabelText(Text(app_messages::kWindowChoiceLabel));
+    dialog.setOption(QInputDialog::UseListViewForComboBoxItems);
+    dialog.setComboBoxItems(captions);
+    const int active = static_cast<int>(windows.indexOf(mdiArea_->activeSubWindow()));
+    if (active >= 0)
+        dialog.setTextValue(captions[active]);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    const auto chosen = captions.indexOf(dialog.textValue());
+    if (chosen >= 0)
+        mdiArea_->setActiveSubWindow(windows[chosen]);
 }
 
 void TFMain::CreateToolBar() {
@@ -374,19 +422,35 @@ void TFMain::NewItemClick() {
 
 void TFMain::OpenItemClick() {
     RunCommand([this] {
-        PrepareOpen(*workspace_);
         const auto files =
             CurrentDialogs().OpenFiles(this, QStringLiteral("Select file or files to open"),
                                        QString::fromStdString(workspace_->WorkDir()), kOpenFilter);
-        if (!files.empty() && OpenFiles(*workspace_, files) == FileKind::Mixed)
+        if (!files.empty() && OpenFiles(*workspace_, files, ReadInBackground(*progress_, readWork_),
+                                        DetailsWindow()) == FileKind::Mixed)
             return;
         if (TextWindows().size() > 2)
             closeButtonEnabled_ = true;
     });
 }
 
+void TFMain::OpenCommandLine(const std::vector<std::string>& paths) {
+    RunCommand([this, &paths] {
+        OpenCommandLineFiles(*workspace_, paths, ReadInBackground(*progress_, readWork_), DetailsWindow());
+    });
+}
+
+ShowDetails TFMain::DetailsWindow() {
+    return [this](const std::string& caption, const std::vector<std::string>& lines) {
+        TFormMDIChild* window = CreateTextWindow(caption);
+        for (const std::string& line : lines)
+            window->AddLine(line);
+    };
+}
+
 void TFMain::DropFiles(const std::vector<std::string>& paths) {
-    RunCommand([this, &paths] { grafida::DropFiles(*workspace_, paths); });
+    RunCommand([this, &paths] {
+        grafida::DropFiles(*workspace_, paths, ReadInBackground(*progress_, readWork_), DetailsWindow());
+    });
 }
 
 void TFMain::CloseItemClick() {
@@ -491,12 +555,31 @@ void TFMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TFMain::Shutdown() {
+    // One question for all: results never saved count as well as edited texts.
     const auto windows = TextWindows();
-    for (auto it = windows.rbegin(); it != windows.rend(); ++it)
-        if (!(*it)->QueryClose())
+    std::vector<TFormMDIChild*> unsaved;
+    std::vector<std::string> captions;
+    for (TFormMDIChild* window : windows)
+        if (window->HasUnsavedText()) {
+            unsaved.push_back(window);
+            captions.push_back(window->Caption());
+        }
+    if (unsaved.empty()) {
+        if (CurrentReporter().Ask(app_messages::kExitQuestion, Question::YesNo) != Answer::Yes)
             return false;
-    if (CurrentReporter().Ask(app_messages::kExitQuestion, Question::YesNo) != Answer::Yes)
-        return false;
+    } else {
+        switch (CurrentReporter().Ask(UnsavedAtExitQuestion(captions), Question::YesNoCancel)) {
+        case Answer::Yes:
+            for (TFormMDIChild* window : unsaved)
+                if (!window->SaveText())
+                    return false;
+            break;
+        case Answer::No:
+            break;
+        default:
+            return false;
+        }
+    }
     shuttingDown_ = true;
     for (TFormMDIChild* window : windows)
         window->CloseWithoutQuestion();

@@ -7,6 +7,7 @@
 // disabled and the window handles events between the computation's steps, so the
 // window repaints, the clock ticks and Cancel or Esc stop the computation.
 
+#include "app/BackgroundReading.h"
 #include "app/StatusProgress.h"
 #include "workspace/stores/Workspace.h"
 
@@ -63,6 +64,11 @@ public:
     // and the settings as they were before it started.
     bool RunCommand(const std::function<void()>& command);
     bool CommandRunning() const { return busy_; }
+    // How many text windows the Window menu lists on this screen; a command that would
+    // open more asks first.
+    int WindowsOnScreen() const;
+    // What the worker that reads molecule files runs (a test puts a stand-in).
+    void SetMoleculeReadWork(MoleculeReadWork work) { readWork_ = std::move(work); }
 
     // The File and window commands.
     void NewItemClick();
@@ -73,6 +79,8 @@ public:
     void AboutItemClick();
     // Files named on the command line or dropped: only existing files count.
     void DropFiles(const std::vector<std::string>& paths);
+    // Files named on the command line: as a drop, but a missing one is reported.
+    void OpenCommandLine(const std::vector<std::string>& paths);
     // Tiles the text windows one above the other, each as wide as the frame.
     void TileHorizontally();
     void ArrangeIcons();
@@ -94,9 +102,14 @@ private:
     void CreateToolBar();
     void CreateStatusBar();
     void UpdateWindowMenu();
+    QString WindowCaption(QMdiSubWindow& window) const;
+    // Lets the user pick any text window from a list, when the Window menu cannot list them all.
+    void ChooseWindow();
     void ShowHint(const QString& hint);
     void TickClock();
     bool Shutdown();
+    // A text window for a long report (every bad record of a file).
+    ShowDetails DetailsWindow();
 
     std::unique_ptr<Workspace> workspace_;
     QMdiArea* mdiArea_ = nullptr;
@@ -115,6 +128,7 @@ private:
     bool closeButtonEnabled_ = false; // the state of SpeedButtonClose, kept by its own rules
     bool shuttingDown_ = false;
     MoleculeViews* views_ = nullptr;
+    MoleculeReadWork readWork_ = ReadMoleculeFiles;
 };
 
 } // namespace grafida::app

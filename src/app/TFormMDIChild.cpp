@@ -55,14 +55,24 @@ bool TFormMDIChild::IsModified() const {
     return memo_->document()->isModified();
 }
 
+bool TFormMDIChild::HasUnsavedText() const {
+    return IsModified() || (filePath_.empty() && !memo_->document()->isEmpty());
+}
+
 bool TFormMDIChild::WriteTo(const std::string& path) {
     saved_ = WriteTextFile(path, Text());
-    if (saved_)
+    if (saved_) {
         memo_->document()->setModified(false);
+        filePath_ = path;
+        // The caption shows the file name only; where the file is shows on hovering.
+        (parentWidget() ? parentWidget() : this)->setToolTip(QString::fromStdString(path));
+    }
     return saved_;
 }
 
 bool TFormMDIChild::SaveText() {
+    if (pathChosen_)
+        return WriteTo(filePath_);
     const std::string path = DirectSavePath(workspace_.WorkDir(), Caption());
     if (path.empty())
         return SaveTextAs();
@@ -70,7 +80,8 @@ bool TFormMDIChild::SaveText() {
 }
 
 bool TFormMDIChild::SaveTextAs() {
-    const QString proposed = QString::fromStdString(workspace_.WorkDir() + "/" + Caption());
+    const QString proposed =
+        QString::fromStdString(filePath_.empty() ? workspace_.WorkDir() + "/" + Caption() : filePath_);
     const auto chosen = CurrentDialogs().SaveFile(this, QStringLiteral("Save file"), proposed,
                                                   QStringLiteral("Matrices files (*.M *.m);;All files (*)"),
                                                   QStringLiteral("M"));
@@ -81,6 +92,7 @@ bool TFormMDIChild::SaveTextAs() {
     // The file goes where the user chose it; WorkDir stays as it was.
     if (!WriteTo(*chosen))
         return false;
+    pathChosen_ = true;
     SetCaption(FileNameOf(*chosen));
     return true;
 }

@@ -26,10 +26,16 @@ public:
     bool IsModified() const;
     // Whether the last save attempt succeeded.
     bool IsSaved() const { return saved_; }
+    // Text the user changed, or a result that was never written to a file.
+    bool HasUnsavedText() const;
+    // The file the text was last written to; empty before the first save.
+    const std::string& FilePath() const { return filePath_; }
 
-    // Save: straight to WorkDir/caption when that is a new file, else Save as.
+    // Save: to the file Save as chose last; else straight to WorkDir/caption when
+    // that is a new file; else Save as.
     bool SaveText();
-    // Asks where, writes there, and takes the chosen file's name as caption.
+    // Asks where, writes there, and takes the chosen file's name as caption; the
+    // window's tooltip shows the whole path.
     bool SaveTextAs();
     // The close question for a modified text: true when the window may close.
     bool QueryClose();
@@ -52,6 +58,9 @@ private:
     QPlainTextEdit* memo_;
     bool saved_ = false;
     bool questionAnswered_ = false;
+    std::string filePath_;
+    // The user chose filePath_ in Save as: later Saves go there, not to WorkDir.
+    bool pathChosen_ = false;
 };
 
 } // namespace grafida::app

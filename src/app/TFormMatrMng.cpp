@@ -16,6 +16,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <iterator>
@@ -111,8 +112,8 @@ void MatrixCheckList::dropEvent(QDropEvent* event) {
 }
 
 TFormMatrMng::TFormMatrMng(TFMain& main)
-    : QWidget(&main, Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowStaysOnTopHint |
-                         Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint),
+    : QWidget(&main, Qt::Window | Qt::WindowStaysOnTopHint | Qt::WindowMinimizeButtonHint |
+                         Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
       main_(main) {
     setObjectName(QStringLiteral("FormMatrMng"));
     setWindowTitle(QString::fromUtf8(app_messages::kMatrixManagerCaption));
@@ -159,7 +160,9 @@ TFormMatrMng::TFormMatrMng(TFMain& main)
     connect(BitBtnSave_, &QPushButton::clicked, this, [this] { SaveClick(); });
     connect(BitBtnClose_, &QPushButton::clicked, this, &QWidget::close);
 
-    setFixedSize(360, 300);
+    // Resizable: sixty matrices do not fit the first size.
+    resize(360, 300);
+    setMinimumSize(300, 200);
     move(main.geometry().center() - rect().center());
 }
 
@@ -168,19 +171,35 @@ void TFormMatrMng::Refresh() {
     if (filling_)
         return;
     filling_ = true;
+    // The list is filled anew after every operation: the user's place in it stays, and
+    // so do the ticks of the matrices still stored, to go on working on them.
+    const int scrolled = chbMatrices_->verticalScrollBar()->value();
+    const std::vector<std::string> wereTicked = TickedMatrices();
     chbMatrices_->clear();
     entries_ = MatrixManagerEntries(main_.CurrentWorkspace());
     const std::vector<std::string> entries = entries_;
-    for (const std::string& name : entries) {
-        auto* item = new QListWidgetItem(QString::fromStdString(name), chbMatrices_);
+    const size_t matrices = MatrixEntryCount();
+    std::vector<bool> ticks;
+    for (size_t i = 0; i < entries.size(); ++i) {
+        const bool ticked =
+            i < matrices && std::find(wereTicked.begin(), wereTicked.end(), entries[i]) != wereTicked.end();
+        ticks.push_back(ticked);
+        auto* item = new QListWidgetItem(QString::fromStdString(entries[i]), chbMatrices_);
         item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable |
                        Qt::ItemIsDragEnabled);
-        item->setCheckState(Qt::Unchecked);
+        item->setCheckState(ticked ? Qt::Checked : Qt::Unchecked);
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     }
+    // "Select all" stands ticked only while every matrix is.
+    if (matrices < entries.size() &&
+        std::count(ticks.begin(), ticks.end(), true) == static_cast<long>(matrices)) {
+        ticks.back() = true;
+        chbMatrices_->item(chbMatrices_->count() - 1)->setCheckState(Qt::Checked);
+    }
+    selectAll_.Adopt(ticks);
     filling_ = false;
-    if (entries_.empty())
-        EnableButtons(false);
+    chbMatrices_->verticalScrollBar()->setValue(scrolled);
+    EnableButtons(std::find(ticks.begin(), ticks.end(), true) != ticks.end());
 }
 
 bool TFormMatrMng::event(QEvent* event) {
@@ -298,9 +317,13 @@ void TFormMatrMng::EnableButtons(bool enabled) {
         b->setEnabled(enabled);
 }
 
-std::vector<std::string> TFormMatrMng::TickedMatrices() const {
+size_t TFormMatrMng::MatrixEntryCount() const {
     // The last entry is "Select all" whenever two or more matrices are listed.
-    const int matrices = static_cast<int>(entries_.size()) - (entries_.size() >= 2 ? 1 : 0);
+    return entries_.size() - (entries_.size() >= 2 ? 1 : 0);
+}
+
+std::vector<std::string> TFormMatrMng::TickedMatrices() const {
+    const int matrices = static_cast<int>(MatrixEntryCount());
     std::vector<std::string> ticked;
     for (int i = 0; i < matrices && i < chbMatrices_->count(); ++i)
         if (chbMatrices_->item(i)->checkState() == Qt::Checked)
@@ -353,7 +376,11 @@ void TFormMatrMng::DeleteClick() {
 void TFormMatrMng::SaveClick() {
     Run([this] {
         const auto ticked = TickedMatrices();
-        SaveMatrices(main_.CurrentWorkspace(), ticked);
+        SaveMatrices(main_.CurrentWorkspace(), ticked, [this](const std::string& proposed) {
+            return CurrentDialogs().SaveFile(
+                this, QStringLiteral("Save file"), QString::fromStdString(proposed),
+                QStringLiteral("Matrices files (*.M *.m);;All files (*)"), QStringLiteral("M"));
+        });
         // Every saved entry is unticked, and the last entry with them.
         filling_ = true;
         for (int i = 0; i < chbMatrices_->count(); ++i) {
@@ -364,6 +391,8 @@ void TFormMatrMng::SaveClick() {
                 item->setCheckState(Qt::Unchecked);
         }
         filling_ = false;
+        // Nothing is ticked any more: nothing to display, delete or save.
+        chbMatricesClickCheck(nullptr);
     });
 }
 

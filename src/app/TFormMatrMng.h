@@ -48,7 +48,7 @@ class TFormMatrMng final : public QWidget {
 public:
     explicit TFormMatrMng(TFMain& main);
 
-    // Fills the list anew from the store: nothing ticked, the all-selected flag kept.
+    // Fills the list anew from the store; the matrices ticked before stay ticked.
     void Refresh();
 
     QListWidget& Matrices() { return *chbMatrices_; }
@@ -81,6 +81,8 @@ private:
     void EnableButtons(bool enabled);
     // The ticked entries that stand for stored matrices (not "Select all"), in order.
     std::vector<std::string> TickedMatrices() const;
+    // The entries that stand for stored matrices: all but a "Select all" at the end.
+    size_t MatrixEntryCount() const;
     AskText Asker();
     // Runs a command as the main window runs commands: one at a time.
     void Run(const std::function<void()>& command);

@@ -58,7 +58,7 @@ int main(int argc, char** argv) {
         files.push_back(argument.toStdString());
     if (!files.empty())
         QMetaObject::invokeMethod(
-            window.get(), [&window, files] { window->DropFiles(files); }, Qt::QueuedConnection);
+            window.get(), [&window, files] { window->OpenCommandLine(files); }, Qt::QueuedConnection);
 
     const int status = QApplication::exec();
     window.reset();

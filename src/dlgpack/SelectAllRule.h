@@ -30,6 +30,11 @@ public:
         }
     }
 
+    // Takes ticks set by the program, not the user: all are selected when every entry is ticked.
+    void Adopt(const std::vector<bool>& ticks) {
+        allSelected_ = !ticks.empty() && std::find(ticks.begin(), ticks.end(), false) == ticks.end();
+    }
+
     bool allSelected() const { return allSelected_; }
 
 private:

@@ -124,6 +124,9 @@ class TMolecula {
 public:
     const std::string& Name() const { return name_; }
     void SetName(std::string name) { name_ = std::move(name); }
+    // The file the molecule was read from, for the user's eyes; not kept in work files.
+    const std::string& SourceFile() const { return sourceFile_; }
+    void SetSourceFile(std::string path) { sourceFile_ = std::move(path); }
 
     TAtomProperties Properties;
     TAtomList Atoms;
@@ -158,6 +161,7 @@ public:
 
 private:
     std::string name_;
+    std::string sourceFile_;
 };
 
 // The molecule name of a file: its name without the folder and leading dots, cut

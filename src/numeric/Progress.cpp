@@ -51,6 +51,10 @@ void ProgressGuard::Advance(std::int64_t count) {
         throw ComputationCancelled();
 }
 
+void DescribeProgress(const std::string& what) {
+    CurrentProgress().Describe(what);
+}
+
 void ProcessPendingEvents() {
     CurrentProgress().ProcessEvents();
 }

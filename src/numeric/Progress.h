@@ -3,8 +3,11 @@
 // pending window events run after each step; the command-line tool draws a bar on
 // a terminal; tests see nothing.
 
+#include "numeric/Error.h"
+
 #include <cstdint>
 #include <exception>
+#include <string>
 
 namespace grafida {
 
@@ -31,6 +34,12 @@ public:
     virtual void ProcessEvents() {}
     // True once the user asked the running computation to stop.
     virtual bool CancelRequested() { return false; }
+    // What the command is doing now, in words ("Detour matrix of coronene, 12 of 30
+    // molecules"); shown with the bar where there is one.
+    virtual void Describe(const std::string& /*what*/) {}
+    // What a command did, said in passing where the user looks anyway (the status
+    // bar), for results that need no box to be clicked away.
+    virtual void Note(const std::string& /*what*/) {}
 };
 
 // The sink installed by ProgressSinkScope on the calling thread, else one that shows nothing.
@@ -63,6 +72,14 @@ public:
 private:
     ProgressSink& sink_;
 };
+
+// Tells the current sink what the command is doing now.
+void DescribeProgress(const std::string& what);
+
+// Tells the current sink what the command did, printf-style.
+template <class... Args> void ShowNote(const char* format, const Args&... args) {
+    CurrentProgress().Note(FormatMessage(format, args...));
+}
 
 // Gives the user interface a chance to run pending events.
 void ProcessPendingEvents();

@@ -77,6 +77,16 @@ bool IsMatrixFilePath(const std::string& path) {
            std::toupper(static_cast<unsigned char>(path.back())) == 'M';
 }
 
+IndexTable IndexTableInRowOrder(const IndexTable& table, const std::vector<size_t>& rows) {
+    IndexTable ordered;
+    ordered.columns = table.columns;
+    ordered.notes = table.notes;
+    for (size_t row : rows)
+        if (row < table.rows.size())
+            ordered.rows.push_back(table.rows[row]);
+    return ordered;
+}
+
 bool SaveIndexTable(const IndexTable& table, const std::string& path) {
     if (!IsMatrixFilePath(path))
         return WriteTextFile(path, IndexTableCsv(table));

@@ -32,6 +32,10 @@ bool IsMatrixFilePath(const std::string& path);
 // after telling the user; an existing file is then untouched.
 bool SaveIndexTable(const IndexTable& table, const std::string& path);
 
+// The table with its rows (and nothing else changed) in the given order: what a
+// window shows sorted is what it saves.
+IndexTable IndexTableInRowOrder(const IndexTable& table, const std::vector<size_t>& rows);
+
 // Tab-separated text of the header and the given rows, in the given order (all rows
 // when rows is empty), for pasting into a spreadsheet.
 std::string IndexTableRowsTabSeparated(const IndexTable& table, const std::vector<size_t>& rows);

@@ -9,6 +9,12 @@ namespace grafida::workspace_messages {
 
 // Files and windows.
 inline constexpr const char* kMatricesLoaded = "%d matrices loaded";
+// One message for a file with many bad records; every message is in the window named last.
+inline constexpr const char* kUnreadRecordsSummary =
+    "%d of %d records could not be read from %s; first: %s\n\nEvery message is in the window %s.";
+// Asked once at exit, for every window whose text was changed or never saved.
+inline constexpr const char* kUnsavedAtExitQuestion = "Exit program ?\n\nThese windows are not saved:\n%s\n"
+                                                      "Yes: save them all, No: discard them, Cancel: stay.";
 inline constexpr const char* kMixedFiles = "Molecule or Matrices list not omogen !";
 inline constexpr const char* kCannotWriteFile = "Can't write file %s";
 inline constexpr const char* kCannotWriteSettings = "Can't write settings file %s";
@@ -28,8 +34,13 @@ inline constexpr const char* kAdjacencyMissing = "Adjacency matrix for %s is mis
 inline constexpr const char* kSingularQuestion = "System %s is singular, \r\nContinue ?";
 inline constexpr const char* kNameExists = "Matrix with name %s already exists";
 inline constexpr const char* kNotANumber = "%s not a number";
+// Said in the status bar once Save or Delete is done.
+inline constexpr const char* kMatricesSaved = "%d matrices saved";
+inline constexpr const char* kMatricesDeleted = "%d matrices deleted";
 inline constexpr const char* kEigenvaluesComputed = "Eigenvalues for %d matrices computed";
 inline constexpr const char* kEigenvaluesHeading = "- Eigenvalues are -";
+// The caption of a matrix's eigenvalue window: the matrix's name and this.
+inline constexpr const char* kEigenvaluesCaptionEnd = "_eigenvalues";
 inline constexpr const char* kPolynomialHeading =
     "Coeficients for characteristic polynomial for matrix %s is:";
 
@@ -52,6 +63,19 @@ inline constexpr const char* kEigenvectorsHeading = "-EIGEN VECTORS ARE-";
 // In place of an eigenvector: the eigenvalue's real and imaginary parts, or its value.
 inline constexpr const char* kNoRealEigenvector = "No real eigenvector for %-10.4f %+.4fi";
 inline constexpr const char* kNoEigenvector = "Can't calculate eigenvectors for %-10.4f";
+
+// Molecules read under names already loaded: their work files now hold the new ones.
+inline constexpr const char* kMoleculeReplaced = "Loaded already, now replaced by the one read last: %s";
+// Asked before a run would open more windows than the screen can list.
+inline constexpr const char* kManyWindowsQuestion =
+    "Basic matrices of %d molecules open a window for each.\n\n"
+    "Yes: print them all into one window, No: a window for each molecule, Cancel: stop.";
+// The caption of that one window.
+inline constexpr const char* kAllMoleculesCaption = "BasicMatrices.M";
+
+// What the progress bar says while a command runs.
+inline constexpr const char* kReadingFile = "Reading %s, %d of %d files";
+inline constexpr const char* kBuildingMatrix = "%s matrix of %s, %d of %d molecules";
 
 // The line under each W matrix.
 inline constexpr const char* kDiagonalSumLine = "Diagonal elements sum = ";

@@ -33,8 +33,9 @@ Answer ScriptedReporter::Ask(const std::string& text, Question) {
 }
 
 std::vector<std::string> ScriptedDialogs::OpenFiles(QWidget*, const QString&, const QString& folder,
-                                                    const QString&) {
+                                                    const QString& filter) {
     openFolders.push_back(folder);
+    openFilters.push_back(filter);
     if (openAnswers.empty())
         return {};
     auto answer = openAnswers.front();

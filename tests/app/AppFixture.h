@@ -55,6 +55,7 @@ public:
     std::deque<std::optional<std::string>> inputAnswers;
     std::vector<QString> inputBoxes;    // caption|prompt|value of each input box
     std::vector<QString> openFolders;   // where each Open dialog started
+    std::vector<QString> openFilters;   // the file filters of each Open dialog
     std::vector<QString> saveProposals; // the file each Save dialog proposed
     std::vector<QString> folderStarts;
 };

@@ -27,9 +27,11 @@
 #include <QMenuBar>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTest>
 #include <QTimer>
+#include <QValueAxis>
 #include <charconv>
 #include <chrono>
 #include <cmath>
@@ -297,6 +299,19 @@ TEST_F(IndicesCommand, AMatrixFileLeavesOutMoleculesWithAnEmptyCellAndAFailedWri
     EXPECT_EQ(reporter_.informations,
               Lines{"m2, m4 left out of " + Path("other/hand.m") + ": an index of it could not be computed"});
 
+    // Sorted by b downwards, both files follow the order shown.
+    Tables().front()->View().sortByColumn(2, Qt::DescendingOrder);
+    dialogs_.saveAnswers = {Path("other/sorted.m"), Path("other/sorted.csv")};
+    Trigger("SaveAsItem");
+    EXPECT_EQ(ReadWholeFile(Path("other/sorted.m")).bytes,
+              "$TFLOATARRAY\r\nIndexTable\r\n2 2\r\n1.0000000000 2.7500000000 \r\n"
+              "3.0000000000 1.5000000000 \r\n");
+    Trigger("SaveAsItem");
+    const std::string csv = ReadWholeFile(Path("other/sorted.csv")).bytes;
+    EXPECT_LT(csv.find("m3"), csv.find("m1"));
+    EXPECT_LT(csv.find("m1"), csv.find("m2"));
+    reporter_.informations.clear();
+
     // A folder where the file should go: the user is told, and the folder keeps its file.
     std::filesystem::create_directories(Path("other/taken.csv"));
     Write("other/taken.csv/inside.txt", "old");
@@ -316,6 +331,11 @@ TEST_F(IndicesCommand, CopyPutsTheSelectedRowsOrTheWholeTableOnTheClipboard) {
     window.View().selectionModel()->select(window.View().model()->index(2, 0),
                                            QItemSelectionModel::Select | QItemSelectionModel::Rows); // m1
     Trigger("CopyItem");
+    EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
+              "molecule\ta\tb\r\nm3\t1\t2.75\r\nm1\t3\t1.5\r\n");
+    // Ctrl+C in the table copies the same, header included, not just the current cell.
+    QApplication::clipboard()->clear();
+    QTest::keySequence(&window.View(), QKeySequence::Copy);
     EXPECT_EQ(QApplication::clipboard()->text().toStdString(),
               "molecule\ta\tb\r\nm3\t1\t2.75\r\nm1\t3\t1.5\r\n");
 }
@@ -363,6 +383,65 @@ TEST_F(IndicesCommand, APlotLeavesOutMoleculesWithAnEmptyCellAndSaysSo) {
     plot->XIndex().setCurrentIndex(1); // b against b: only m4 lacks it
     EXPECT_EQ(plot->Points().names, (Lines{"m1", "m2", "m3"}));
     EXPECT_EQ(plot->Note().text(), QStringLiteral("Left out, an index could not be computed: m4"));
+}
+
+// Values that cannot be negative get no negative axis, and every name stands next to
+// its own point, nearer to it than to any other, even where points crowd.
+TEST_F(IndicesCommand, PlotAxesStartNearTheDataAndNamesStayByTheirPoints) {
+    IndexTable table;
+    table.columns = {{"molecule", "molecule", ""}, {"W", "Wiener", ""}, {"R", "Randic", ""}};
+    const double wiener[] = {10, 20, 30, 40, 400, 410, 120, 130};
+    const double randic[] = {1.0, 1.3, 1.0, 1.3, 9.0, 9.3, 4.0, 4.3};
+    for (int i = 0; i < 8; ++i)
+        table.rows.push_back({std::string("molecule-") + std::to_string(i), wiener[i], randic[i]});
+    Show(table).OpenPlot();
+    auto* plot = Main().MdiArea().findChild<IndexPlotWindow*>();
+    ASSERT_NE(plot, nullptr);
+    QApplication::processEvents();
+    for (Qt::Orientation orientation : {Qt::Horizontal, Qt::Vertical}) {
+        ASSERT_NE(plot->Axis(orientation), nullptr);
+        EXPECT_GE(plot->Axis(orientation)->min(), 0.0);
+    }
+    const auto placed = plot->LabelsAndAnchors();
+    ASSERT_EQ(placed.size(), 8u);
+    for (size_t k = 0; k < placed.size(); ++k) {
+        const double own = LabelDistance(placed[k].first, placed[k].second);
+        EXPECT_LE(own, 12.0) << k;
+        for (size_t other = 0; other < placed.size(); ++other)
+            if (other != k) {
+                EXPECT_LE(own, LabelDistance(placed[k].first, placed[other].second)) << k << " by " << other;
+            }
+    }
+}
+
+// With forty columns the molecule names stay in sight while the others scroll.
+TEST_F(IndicesCommand, TheMoleculeColumnStaysWhileTheOthersScroll) {
+    IndexTable table;
+    table.columns.push_back({"molecule", "molecule", ""});
+    for (int c = 1; c <= 40; ++c)
+        table.columns.push_back({"i" + std::to_string(c), "Index " + std::to_string(c), ""});
+    for (int r = 0; r < 5; ++r) {
+        std::vector<IndexCell> row = {std::string("m") + std::to_string(r)};
+        for (int c = 1; c <= 40; ++c)
+            row.push_back(r * 1000.5 + c);
+        table.rows.push_back(row);
+    }
+    IndexTableWindow& window = Show(table);
+    window.show();
+    QApplication::processEvents();
+    QTableView& view = window.View();
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->maximum());
+    QApplication::processEvents();
+    ASSERT_GT(view.horizontalScrollBar()->maximum(), 0);
+    EXPECT_LT(view.columnViewportPosition(0), 0); // the main view scrolled it away
+    QTableView& frozen = window.FrozenColumn();
+    EXPECT_TRUE(frozen.isVisible());
+    EXPECT_EQ(frozen.geometry().left(), view.frameWidth());
+    EXPECT_EQ(frozen.columnViewportPosition(0), 0);
+    EXPECT_EQ(frozen.model()->index(1, 0).data().toString(), QStringLiteral("m1"));
+    // It follows the sort of the table.
+    view.sortByColumn(0, Qt::DescendingOrder);
+    EXPECT_EQ(frozen.model()->index(0, 0).data().toString(), QStringLiteral("m4"));
 }
 
 } // namespace

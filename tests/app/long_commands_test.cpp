@@ -2,6 +2,7 @@
 // a cancelled command leaving the stores as they were.
 #include "AppFixture.h"
 #include "molecule/Molecula.h"
+#include "numeric/Progress.h"
 #include "topology/Detour.h"
 #include "topology/ElementaryMatrices.h"
 
@@ -9,7 +10,9 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <atomic>
 #include <chrono>
+#include <thread>
 
 namespace grafida::app::testing {
 namespace {
@@ -130,6 +133,104 @@ TEST_F(LongCommands, TextWindowsStayWhileACommandRuns) {
     });
     EXPECT_FALSE(closed);
     EXPECT_EQ(Main().TextWindows().size(), 1u);
+}
+
+// Reading runs on a worker: a step that cannot be interrupted (a 3D embedding) does
+// not hold the window. Cancel ends the command while the worker is still stuck, and
+// what the worker delivers after that is dropped.
+TEST_F(App, CancelStopsAReadingThatCannotBeInterrupted) {
+    auto release = std::make_shared<std::atomic<bool>>(false);
+    auto finished = std::make_shared<std::atomic<bool>>(false);
+    Main().SetMoleculeReadWork([release, finished](const std::vector<std::string>&, MoleculeList,
+                                                   const std::function<void(TMolecula &&)>& onMolecule,
+                                                   const ShowDetails&) {
+        ProgressGuard progress(2);
+        TMolecula first;
+        first.SetName("first");
+        onMolecule(std::move(first));
+        while (!*release) // deaf to Cancel, as an embedding is
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        TMolecula late;
+        late.SetName("late");
+        onMolecule(std::move(late));
+        *finished = true;
+    });
+    dialogs_.openAnswers = {{Write("chain.smi", "CCCC chain\n")}};
+    bool clockRan = false;
+    bool sawBar = false;
+    QTimer::singleShot(150, [&] {
+        clockRan = true; // the window handles its events while the worker reads
+        sawBar = Main().Progress().Bar().isVisible();
+        QTest::mouseClick(&Main().Progress().CancelButton(), Qt::LeftButton);
+    });
+    Trigger("OpenItem");
+    EXPECT_FALSE(*release) << "the command waited for the worker";
+    EXPECT_TRUE(clockRan);
+    EXPECT_TRUE(sawBar);
+    EXPECT_TRUE(Work().molecules.Empty());
+    EXPECT_EQ(Main().HintPanel().text(), "Cancelled: nothing was kept");
+    EXPECT_FALSE(Main().Progress().Bar().isVisible());
+    EXPECT_FALSE(Main().CommandRunning());
+
+    *release = true;
+    ASSERT_TRUE(WaitUntil([&] { return finished->load(); }));
+    QApplication::processEvents();
+    EXPECT_TRUE(Work().molecules.Empty());
+}
+
+// Files read on the worker list their molecules in file order, every time: storing
+// one molecule lets events run, and must not let the next one overtake it.
+TEST_F(App, MoleculeFilesAreReadOnAWorkerAndListedInOrder) {
+    dialogs_.openAnswers = {{Write("two.smi", "CCO ethanol\nCC ethane\n")}};
+    Trigger("OpenItem");
+    EXPECT_EQ(Work().molecules.Names(), (std::vector<std::string>{"ethanol", "ethane"}));
+    EXPECT_TRUE(reporter_.errors.empty());
+    for (int run = 0; run < 20; ++run) {
+        OpenSamples({"propane", "benzene", "ethene-water"});
+        ASSERT_EQ(Work().molecules.Names(), (std::vector<std::string>{"propane", "benzene", "ethene-water"}))
+            << "run " << run;
+    }
+}
+
+// A file of many bad records gives one box saying how many, and a window with every
+// message; a file with one bad record just its message.
+TEST_F(App, ManyBadRecordsGiveOneSummaryAndADetailsWindow) {
+    const std::string many = Write("many.smi", "C1CC ring\nXq nonsense\nCCO ethanol\nC(( open\n");
+    const std::string one = Write("one.smi", "CC ethane\nXq nonsense\n");
+    dialogs_.openAnswers = {{many, one}};
+    Trigger("OpenItem");
+    EXPECT_EQ(Work().molecules.Names(), (std::vector<std::string>{"ethanol", "ethane"}));
+    ASSERT_EQ(reporter_.errors.size(), 2u);
+    EXPECT_EQ(reporter_.errors[0].rfind("3 of 4 records could not be read from " + many +
+                                            "; first: Can not read record 1 of " + many,
+                                        0),
+              0u)
+        << reporter_.errors[0];
+    EXPECT_NE(reporter_.errors[0].find("many.smi-unread.txt"), std::string::npos);
+    EXPECT_EQ(reporter_.errors[1].rfind("Can not read record 2 of " + one, 0), 0u) << reporter_.errors[1];
+    ASSERT_EQ(Captions(), std::vector<std::string>{"many.smi-unread.txt"});
+    const std::string details = Main().TextWindows().front()->Text();
+    EXPECT_EQ(std::count(details.begin(), details.end(), '\n'), 2) << details;
+    EXPECT_NE(details.find("record 4 of"), std::string::npos);
+}
+
+// Computations inside a command move nothing: the bar does not restart for each,
+// and its text says what the command is doing.
+TEST_F(App, OneBarPerCommandWithWhatItIsDoing) {
+    StatusProgress& progress = Main().Progress();
+    progress.Start(3);
+    progress.Describe("Detour matrix of coronene, 2 of 3 molecules");
+    progress.Step();
+    progress.Start(100); // the detour matrix's own computation
+    for (int i = 0; i < 50; ++i)
+        progress.Step();
+    progress.Done();
+    EXPECT_EQ(progress.Bar().maximum(), 3);
+    EXPECT_EQ(progress.Bar().value(), 1);
+    EXPECT_TRUE(progress.Bar().isVisible() || !Main().isVisible());
+    EXPECT_EQ(progress.Bar().text(), "Detour matrix of coronene, 2 of 3 molecules  33%");
+    progress.Done();
+    EXPECT_FALSE(progress.IsShown());
 }
 
 } // namespace

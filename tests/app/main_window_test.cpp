@@ -1,16 +1,30 @@
 // The main window: menus, hints, opening and dropping files, New and Close, shutdown.
 #include "AppFixture.h"
+#include "DialogDriver.h"
+#include "molecule/Molecula.h"
 
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QIcon>
+#include <QInputDialog>
+#include <QListWidget>
 #include <QMdiArea>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTest>
 #include <QTimeZone>
 #include <QToolButton>
 #include <QUrl>
 #include <filesystem>
+#include <set>
 
 namespace grafida::app::testing {
 namespace {
@@ -142,15 +156,51 @@ TEST_F(App, OpenTakesTheDialogsFilesAndTheNextOpenStartsInTheirFolder) {
     Trigger("SpeedButtonOpen");
     EXPECT_EQ(dialogs_.openFolders, (std::vector<QString>{QString::fromStdString(WorkDir()),
                                                           QString::fromStdString(Path("other"))}));
-    // ClearPrevious is on: the cancelled second Open left both lists empty.
-    EXPECT_TRUE(Work().molecules.Empty());
+    // The second Open was cancelled: what the first one loaded stays.
+    EXPECT_EQ(Work().molecules.Names(), (std::vector<std::string>{"a", "B"}));
 }
 
-TEST_F(App, OpenCancelledKeepsTheListsWhenClearPreviousIsOff) {
-    Work().settings.ClearPrevious = false;
-    Work().molecules.Append("kept");
+// A cancelled Open keeps both lists whatever ClearPrevious says; with it on, chosen
+// files replace them.
+TEST_F(App, OpenCancelledKeepsTheListsAndChosenFilesReplaceThem) {
+    for (const bool clear : {true, false}) {
+        Work().settings.ClearPrevious = clear;
+        Work().molecules.Clear();
+        Work().molecules.Append("kept");
+        Work().matrices.Clear();
+        Work().matrices.Add(std::make_unique<TFLOATARRAY>("kept_AD", std::vector<std::vector<double>>{{0}}));
+        Trigger("OpenItem");
+        EXPECT_EQ(Work().molecules.Names(), std::vector<std::string>{"kept"}) << clear;
+        EXPECT_EQ(Work().matrices.Count(), 1) << clear;
+
+        dialogs_.openAnswers = {{Write("other/c.hin", Chain("c"))}};
+        Trigger("OpenItem");
+        const std::vector<std::string> expected =
+            clear ? std::vector<std::string>{"c"} : std::vector<std::string>{"kept", "c"};
+        EXPECT_EQ(Work().molecules.Names(), expected);
+        EXPECT_EQ(Work().matrices.Count(), clear ? 0 : 1) << clear;
+    }
+}
+
+// What the user sees of the Open dialog's filters: every name with its patterns,
+// .hin among the molecule files, and all files last; each matches in any letter case.
+TEST_F(App, OpenFiltersShowTheirPatternsAndMatchAnyLetterCase) {
     Trigger("OpenItem");
-    EXPECT_EQ(Work().molecules.Names(), std::vector<std::string>{"kept"});
+    ASSERT_EQ(dialogs_.openFilters.size(), 1u);
+    QFileDialog dialog(nullptr, QString(), QString::fromStdString(WorkDir()), dialogs_.openFilters.front());
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    auto* types = dialog.findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+    ASSERT_NE(types, nullptr);
+    QStringList shown;
+    for (int i = 0; i < types->count(); ++i)
+        shown << types->itemText(i);
+    EXPECT_EQ(shown,
+              (QStringList{QStringLiteral("HyperChem files (*.hin)"), QStringLiteral("Matrices files (*.M)"),
+                           QStringLiteral("Molecule files (*.hin *.sdf *.mol *.mol2 *.smi *.smiles)"),
+                           QStringLiteral("All files (*)")}));
+    // The patterns behind the names spell every letter case.
+    EXPECT_TRUE(dialog.nameFilters()[2].contains(QStringLiteral("*.[Hh][Ii][Nn]")));
 }
 
 TEST_F(App, OpeningMatrixFilesTellsHowManyWereLoaded) {
@@ -178,9 +228,13 @@ TEST_F(App, DroppedFilesLoadLikeOpenWithoutFoldersOrMessages) {
     EXPECT_EQ(Work().molecules.Name(0), "a");
     EXPECT_EQ(Work().WorkDir(), Path("other"));
     EXPECT_TRUE(reporter_.informations.empty());
-    // The command line goes the same way.
-    Main().DropFiles({Write("b.hin", Chain("b"))});
+    // The command line goes the same way, except that a path naming no file is reported.
+    Main().OpenCommandLine({Write("b.hin", Chain("b")), Path("missing.hin"), Path("gone.M"), Path("work")});
     EXPECT_EQ(Work().molecules.Names(), std::vector<std::string>{"b"});
+    EXPECT_EQ(reporter_.errors,
+              (std::vector<std::string>{"Can not read molecule from HIN file " + Path("missing.hin"),
+                                        "Can't read matrix from " + Path("gone.M") + " file",
+                                        "Can not read molecule file " + Path("work")}));
 }
 
 TEST_F(App, NewNumbersWindowsAndTheCloseButtonFollowsItsRules) {
@@ -275,25 +329,57 @@ TEST_F(App, ShutdownAsksWritesTheSettingsAndRemovesOnlyTheRunFolder) {
     const std::string runFolder = Work().WorkFolder();
     Write("work/old.TOP", "another program's file");
     Work().settings.Width = 9;
-    NewWindow("unsaved");
 
-    // Cancel in a text window stops the shutdown before the exit question.
-    reporter_.answers = {Answer::Cancel};
+    // Nothing unsaved: the exit question alone; No keeps everything.
+    NewWindow();
+    reporter_.answers = {Answer::No};
     EXPECT_FALSE(Main().close());
-    EXPECT_EQ(reporter_.questions.size(), 1u);
-    // No to the exit question: everything stays, the edited window too.
-    reporter_.answers = {Answer::No, Answer::No};
-    EXPECT_FALSE(Main().close());
-    EXPECT_EQ(reporter_.questions.back(), "Exit program ?");
-    EXPECT_EQ(Main().TextWindows().size(), 1u);
+    EXPECT_EQ(reporter_.questions, std::vector<std::string>{"Exit program ?"});
     EXPECT_TRUE(fs::exists(runFolder));
 
-    reporter_.answers = {Answer::No, Answer::Yes};
+    reporter_.answers = {Answer::Yes};
     EXPECT_TRUE(Main().close());
     EXPECT_FALSE(fs::exists(runFolder));
     EXPECT_EQ(ReadFile(Path("work/old.TOP")), "another program's file");
     EXPECT_NE(ReadFile(Path("bin/GRAFIDA.INI")).find("Width=9"), std::string::npos);
     EXPECT_TRUE(Main().TextWindows().empty());
+}
+
+// An edited window and a printed result never saved are listed in one question:
+// Cancel stays, Yes saves them all (a cancelled Save as stays too), No discards.
+TEST_F(App, ExitAsksOnceListingEveryUnsavedWindow) {
+    NewWindow("edited");
+    TFormMDIChild& result = *Main().CreateTextWindow("propane.M");
+    result.AddLine("propane_AD");
+    NewWindow(); // empty: nothing to lose
+    const std::string question = "Exit program ?\n\nThese windows are not saved:\n  NONAME1\n  propane.M\n\n"
+                                 "Yes: save them all, No: discard them, Cancel: stay.";
+
+    reporter_.answers = {Answer::Cancel};
+    EXPECT_FALSE(Main().close());
+    EXPECT_EQ(reporter_.questions, std::vector<std::string>{question});
+
+    reporter_.answers = {Answer::Yes};
+    dialogs_.saveAnswers = {std::nullopt};
+    EXPECT_FALSE(Main().close());
+    EXPECT_EQ(Main().TextWindows().size(), 3u);
+
+    reporter_.answers = {Answer::Yes};
+    dialogs_.saveAnswers = {Path("other/edited.M")};
+    EXPECT_TRUE(Main().close());
+    EXPECT_EQ(reporter_.questions.size(), 3u);
+    EXPECT_EQ(ReadFile(Path("other/edited.M")), "edited\r\n");
+    EXPECT_EQ(ReadFile(WorkDir() + "/propane.M"), "propane_AD\r\n");
+    EXPECT_TRUE(Main().TextWindows().empty());
+}
+
+TEST_F(App, ExitDiscardingUnsavedWindowsWritesNothing) {
+    NewWindow("edited");
+    reporter_.answers = {Answer::No};
+    EXPECT_TRUE(Main().close());
+    EXPECT_EQ(reporter_.questions.size(), 1u);
+    EXPECT_TRUE(dialogs_.saveProposals.empty());
+    EXPECT_FALSE(fs::exists(WorkDir() + "/NONAME1"));
 }
 
 TEST_F(App, TileAndCascadeArrangeTheWindows) {
@@ -306,6 +392,164 @@ TEST_F(App, TileAndCascadeArrangeTheWindows) {
     EXPECT_EQ(windows[1]->geometry().top(), windows[0]->geometry().bottom() + 1);
     Trigger("CascadeItem");
     EXPECT_NE(windows[0]->geometry().topLeft(), windows[1]->geometry().topLeft());
+}
+
+} // namespace
+} // namespace grafida::app::testing
+
+namespace grafida::app::testing {
+namespace {
+
+using dlgpack::testing::WhenDialogShows;
+
+// Loading a molecule under a name already loaded replaces the first one's work file:
+// the user is told in the status bar, and the name keeps the spelling listed first.
+TEST_F(App, AMoleculeReadAgainUnderItsNameIsSaidToReplaceTheFirst) {
+    Work().settings.ClearPrevious = false;
+    dialogs_.openAnswers = {{Write("caffeine.smi", "CCC caffeine\n")}, {Write("Caffeine.hin", Chain("x"))}};
+    Trigger("OpenItem");
+    EXPECT_EQ(Work().molecules.Names(), std::vector<std::string>{"caffeine"});
+    EXPECT_EQ(Main().HintPanel().text(), "");
+    Trigger("OpenItem");
+    EXPECT_EQ(Work().molecules.Names(), std::vector<std::string>{"caffeine"});
+    EXPECT_EQ(Main().HintPanel().text(), "Loaded already, now replaced by the one read last: caffeine");
+    TMolecula stored;
+    ASSERT_TRUE(stored.LoadFromFile(Work().WorkFilePath("caffeine")));
+    EXPECT_EQ(stored.VertexCount(), 2);
+    EXPECT_TRUE(reporter_.errors.empty());
+}
+
+// A run over more molecules than the Window menu can list asks first: all into one
+// window, a window each, or nothing; the menu then lists a screenful and a way to the rest.
+TEST_F(App, BasicMatricesOverManyMoleculesAskAndTheWindowMenuStaysOnScreen) {
+    const int many = Main().WindowsOnScreen() + 2;
+    std::vector<std::string> files;
+    fs::create_directories(Path("many"));
+    for (int i = 0; i < many; ++i)
+        files.push_back(Write("many/m" + std::to_string(i) + ".hin", Chain("m")));
+    dialogs_.openAnswers = {files};
+    Trigger("OpenItem");
+    ASSERT_EQ(Work().molecules.Count(), many) << (reporter_.errors.empty() ? "" : reporter_.errors.front());
+    const auto adjacency = [&](Answer answer) {
+        reporter_.answers = {answer};
+        WhenDialogShows("TFormBaseMatrices", [](QDialog& dialog) {
+            dlgpack::testing::ToggleTick(dlgpack::testing::Child<QListWidget>(dialog, "chbMatrices"), 0);
+            dlgpack::testing::Click(dlgpack::testing::Child<QPushButton>(dialog, "BitBtnOK"));
+        });
+        Trigger("BasematricesItem");
+    };
+    adjacency(Answer::Cancel);
+    EXPECT_TRUE(Main().TextWindows().empty());
+    ASSERT_EQ(reporter_.questions.size(), 1u);
+    EXPECT_EQ(reporter_.questions.front(),
+              "Basic matrices of " + std::to_string(many) +
+                  " molecules open a window for each.\n\nYes: print them all into one window, No: a "
+                  "window for each molecule, Cancel: stop.");
+
+    adjacency(Answer::Yes);
+    ASSERT_EQ(Captions(), std::vector<std::string>{"BasicMatrices.M"});
+    const std::string text = Main().TextWindows().front()->Text();
+    EXPECT_NE(text.find("m0_AD"), std::string::npos);
+    EXPECT_NE(text.find("m" + std::to_string(many - 1) + "_AD"), std::string::npos);
+
+    adjacency(Answer::No);
+    ASSERT_EQ(Main().TextWindows().size(), static_cast<size_t>(many + 1));
+    QMenu& menu = Menu(Main(), "WindowMenu");
+    emit menu.aboutToShow();
+    QStringList windowEntries;
+    for (const QAction* action : menu.actions())
+        if (!action->isSeparator() && action->objectName().isEmpty())
+            windowEntries << action->text();
+    EXPECT_EQ(windowEntries.size(), Main().WindowsOnScreen());
+    EXPECT_TRUE(windowEntries.front().endsWith("BasicMatrices.M"));
+    EXPECT_LE(menu.sizeHint().height(), Main().screen()->availableGeometry().height());
+    QAction* more = menu.findChild<QAction*>("MoreWindowsItem");
+    ASSERT_NE(more, nullptr);
+    EXPECT_EQ(more->text(), QStringLiteral("More windows…"));
+    EXPECT_EQ(menu.actions().back(), more);
+    // The list offers every window; the one picked becomes the active one.
+    const QString last = QString::fromStdString("m" + std::to_string(many - 1) + ".M");
+    WhenDialogShows("WindowChoice", [&](QDialog& dialog) {
+        auto& choice = static_cast<QInputDialog&>(dialog);
+        EXPECT_EQ(choice.comboBoxItems().size(), many + 1);
+        choice.setTextValue(choice.comboBoxItems().back());
+        choice.accept();
+    });
+    more->trigger();
+    ASSERT_NE(Main().ActiveTextWindow(), nullptr);
+    EXPECT_EQ(QString::fromStdString(Main().ActiveTextWindow()->Caption()), last);
+}
+
+// Each tool shows a picture of its own; every missing one is grey and faint, a
+// found one is not.
+TEST_F(App, EveryMissingToolLooksGreyedAndEachHasItsOwnPicture) {
+    const auto image = [](const QToolButton& button) {
+        return button.icon().pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+    };
+    const auto strongestAlpha = [](const QImage& picture) {
+        int strongest = 0;
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x)
+                strongest = std::max(strongest, qAlpha(picture.pixel(x, y)));
+        return strongest;
+    };
+    StatusTools none("");
+    std::set<QByteArray> pictures;
+    for (QToolButton* button : none.Buttons()) {
+        const QImage picture = image(*button);
+        SCOPED_TRACE(button->toolTip().toStdString());
+        EXPECT_GT(strongestAlpha(picture), 0);
+        EXPECT_LE(strongestAlpha(picture), 110);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) {
+                const QRgb pixel = picture.pixel(x, y);
+                if (qAlpha(pixel) > 0)
+                    ASSERT_TRUE(qRed(pixel) == qGreen(pixel) && qGreen(pixel) == qBlue(pixel));
+            }
+        pictures.insert(
+            QByteArray(reinterpret_cast<const char*>(picture.constBits()), picture.sizeInBytes()));
+    }
+    EXPECT_EQ(pictures.size(), 6u);
+
+    const std::string terminal = Write("bin/xterm", "#!/bin/sh\n");
+    fs::permissions(terminal, fs::perms::owner_all);
+    StatusTools one(Path("bin"));
+    EXPECT_EQ(one.Programs()[5], terminal);
+    EXPECT_GT(strongestAlpha(image(*one.Buttons()[5])), 200);
+    EXPECT_LE(strongestAlpha(image(*one.Buttons()[0])), 110);
+}
+
+} // namespace
+} // namespace grafida::app::testing
+
+namespace grafida::app::testing {
+namespace {
+
+// The README's picture of the main window, taken only when GRAFIDA_MAIN_WINDOW_SHOTS
+// names a folder to write it to (run under Xvfb for real fonts and the icon theme).
+TEST_F(App, Pictures) {
+    const QString folder = qEnvironmentVariable("GRAFIDA_MAIN_WINDOW_SHOTS");
+    if (folder.isEmpty())
+        GTEST_SKIP() << "GRAFIDA_MAIN_WINDOW_SHOTS is not set";
+    QDir().mkpath(folder);
+    // The program's own icon, as the program sets it from its resources.
+    QApplication::setWindowIcon(QIcon(QFileInfo(QStringLiteral(GRAFIDA_SPLASH_JPEG)).absolutePath() +
+                                      QStringLiteral("/grafida.png")));
+    OpenSamples({"naphthalene", "propane"});
+    WhenDialogShows("TFormBaseMatrices", [](QDialog& dialog) {
+        auto& list = dlgpack::testing::Child<QListWidget>(dialog, "chbMatrices");
+        dlgpack::testing::ToggleTick(list, 0);
+        dlgpack::testing::ToggleTick(list, 2);
+        dlgpack::testing::Click(dlgpack::testing::Child<QCheckBox>(dialog, "CheckBoxKeep"));
+        dlgpack::testing::Click(dlgpack::testing::Child<QPushButton>(dialog, "BitBtnOK"));
+    });
+    Trigger("BasematricesItem");
+    Main().resize(652, 480);
+    Main().show();
+    Main().TileHorizontally();
+    Item("SaveAsItem").showStatusText(&Main());
+    QApplication::processEvents();
+    EXPECT_TRUE(Main().grab().save(folder + "/grafida-main-window.png"));
 }
 
 } // namespace

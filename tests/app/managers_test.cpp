@@ -1,6 +1,7 @@
 // The matrix and molecule managers driven as a user drives them: ticks, keys, drops,
 // and a stub viewer that records how it was started.
 #include "AppFixture.h"
+#include "app/QtReporter.h"
 #include "app/TFormMatrMng.h"
 #include "app/TFormMolMng.h"
 
@@ -8,9 +9,12 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QMimeData>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTest>
+#include <QTimer>
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -91,22 +95,54 @@ TEST_F(Managers, SelectAllOnlyWithTwoMatricesAndDeleteEmptiesTheStore) {
     EXPECT_EQ(Work().molecules.Names(), Names{"C"});
 }
 
-TEST_F(Managers, TheFirstTickAfterARefreshIsUndoneWhenAllWereSelected) {
+// The list is filled anew after an operation, but the matrices ticked before stay
+// ticked; "Select all" only while every matrix is.
+TEST_F(Managers, TicksOutliveTheRefreshOfAnOperation) {
     Store("M_A", {{1, 2}, {3, 4}});
     Store("M_B", {{0, 1}, {1, 0}});
     TFormMatrMng& manager = OpenMatrixManager();
     Tick(manager.Matrices(), 2);
     QTest::keyClick(&manager.Matrices(), Qt::Key_T, Qt::ControlModifier);
     EXPECT_EQ(Entries(manager.Matrices()), (Names{"M_A", "M_B", "M_TRANS_A", "M_TRANS_B", "Select all"}));
+    EXPECT_EQ(Ticks(manager.Matrices()), (std::vector<bool>{true, true, false, false, false}));
+    EXPECT_TRUE(ButtonsEnabled(manager));
+    // Coming back to the window keeps them as well.
+    manager.Refresh();
+    EXPECT_EQ(Ticks(manager.Matrices()), (std::vector<bool>{true, true, false, false, false}));
+    Tick(manager.Matrices(), 4);
+    EXPECT_EQ(Ticks(manager.Matrices()), std::vector<bool>(5, true));
     Tick(manager.Matrices(), 0);
+    EXPECT_EQ(Ticks(manager.Matrices()), (std::vector<bool>{false, true, true, true, false}));
+    // All of them again, then a refresh with all still there: "Select all" still governs.
+    Tick(manager.Matrices(), 0);
+    Tick(manager.Matrices(), 4);
+    manager.Refresh();
+    EXPECT_EQ(Ticks(manager.Matrices()), std::vector<bool>(5, true));
+    Tick(manager.Matrices(), 4);
     EXPECT_EQ(Ticks(manager.Matrices()), std::vector<bool>(5, false));
     EXPECT_FALSE(ButtonsEnabled(manager));
-    Tick(manager.Matrices(), 0);
-    EXPECT_EQ(Ticks(manager.Matrices()), (std::vector<bool>{true, false, false, false, false}));
-    EXPECT_TRUE(ButtonsEnabled(manager));
     // Ctrl with Shift is not Ctrl only: nothing happens.
+    Tick(manager.Matrices(), 0);
     QTest::keyClick(&manager.Matrices(), Qt::Key_T, Qt::ControlModifier | Qt::ShiftModifier);
     EXPECT_EQ(Work().matrices.Count(), 4);
+}
+
+// Save and Delete end without a box: the status bar says what they did.
+TEST_F(Managers, SaveAndDeleteSayInTheStatusBarWhatTheyDid) {
+    Store("A_AD", {{0}});
+    Store("A_DI", {{0}});
+    Store("B_AD", {{0}});
+    TFormMatrMng& manager = OpenMatrixManager();
+    Tick(manager.Matrices(), 3);
+    QTest::mouseClick(&manager.SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(Main().HintPanel().text(), "3 matrices saved");
+    EXPECT_TRUE(std::filesystem::exists(WorkDir() + "/B_AD.M"));
+    Tick(manager.Matrices(), 0);
+    Tick(manager.Matrices(), 2);
+    QTest::keyClick(&manager.Matrices(), Qt::Key_Delete);
+    EXPECT_EQ(Main().HintPanel().text(), "2 matrices deleted");
+    EXPECT_EQ(Stored(), Names{"A_DI"});
+    EXPECT_TRUE(reporter_.informations.empty());
 }
 
 TEST_F(Managers, CopyAndKeypadMultiplyAskForTheirValues) {
@@ -117,10 +153,9 @@ TEST_F(Managers, CopyAndKeypadMultiplyAskForTheirValues) {
     QTest::keyClick(&manager.Matrices(), Qt::Key_C, Qt::ControlModifier);
     EXPECT_EQ(reporter_.informations, Names{"Matrix with name a_di already exists"});
 
-    Tick(manager.Matrices(), 0);
+    // The tick outlives each command.
     dialogs_.inputAnswers = {"2.5"};
     QTest::keyClick(&manager.Matrices(), Qt::Key_Asterisk, Qt::KeypadModifier);
-    Tick(manager.Matrices(), 0);
     dialogs_.inputAnswers = {"2,5"};
     QTest::keyClick(&manager.Matrices(), Qt::Key_Asterisk, Qt::KeypadModifier);
     EXPECT_EQ(Stored(), (Names{"A_DI", "A_DI_MUL2.50"}));
@@ -128,9 +163,92 @@ TEST_F(Managers, CopyAndKeypadMultiplyAskForTheirValues) {
     EXPECT_EQ(dialogs_.inputBoxes.front(), QStringLiteral("Enter new matrix name|Name|A_DI"));
     EXPECT_EQ(dialogs_.inputBoxes.back(), QStringLiteral("Enter number|Value|"));
     // The * of the main keyboard is not the keypad's.
-    Tick(manager.Matrices(), 0);
     QTest::keyClick(&manager.Matrices(), Qt::Key_Asterisk);
     EXPECT_EQ(Work().matrices.Count(), 2);
+}
+
+// Save writes WorkDir/<name>.M only for a new file under a plain name; a name read
+// from a file that would leave WorkDir, or a file that exists, goes through Save as.
+TEST_F(Managers, SaveNeverWritesOutsideWorkDirOrOverAFileUnasked) {
+    std::filesystem::create_directories(Path("outside"));
+    const std::string outside = Write("outside/x.M", "the user's file");
+    Store("../outside/x", {{1}});
+    Store("A_AD", {{0}});
+    Store("B_AD", {{0}});
+    Write("work/B_AD.M", "kept");
+    TFormMatrMng& manager = OpenMatrixManager();
+    for (int row : {0, 1, 2})
+        Tick(manager.Matrices(), row);
+    dialogs_.saveAnswers = {std::nullopt, std::nullopt};
+    QTest::mouseClick(&manager.SaveButton(), Qt::LeftButton);
+    EXPECT_EQ(dialogs_.saveProposals,
+              (std::vector<QString>{QString::fromStdString(WorkDir() + "/.._outside_x.M"),
+                                    QString::fromStdString(WorkDir() + "/B_AD.M")}));
+    EXPECT_EQ(grafida::testing::ReadFile(outside), "the user's file");
+    EXPECT_EQ(grafida::testing::ReadFile(Path("work/B_AD.M")), "kept");
+    EXPECT_NE(grafida::testing::ReadFile(Path("work/A_AD.M")).find("A_AD"), std::string::npos);
+}
+
+// The program's own message boxes, answered as they show; records each box's parent.
+class AnsweredBoxes {
+public:
+    AnsweredBoxes() {
+        reporter_.SetOwner(nullptr);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                parents.push_back(box->parentWidget());
+                texts.push_back(box->text());
+                box->done(QMessageBox::Ok);
+            }
+        });
+        timer_.start(10);
+    }
+    std::vector<QWidget*> parents;
+    QStringList texts;
+
+private:
+    QtReporter reporter_;
+    ReporterScope scope_{reporter_};
+    QTimer timer_;
+};
+
+// A box raised from a manager that stays on top opens over it, not behind it.
+TEST_F(Managers, MessageBoxesComeUpOverTheManagerThatRaisedThem) {
+    Store("A_DI", {{0, 1}, {1, 0}});
+    TFormMatrMng& manager = OpenMatrixManager();
+    manager.activateWindow();
+    ASSERT_TRUE(WaitUntil([&manager] { return QApplication::activeWindow() == &manager; }));
+    AnsweredBoxes boxes;
+    Tick(manager.Matrices(), 0);
+    dialogs_.inputAnswers = {"2,5"};
+    QTest::keyClick(&manager.Matrices(), Qt::Key_Asterisk, Qt::KeypadModifier);
+    ASSERT_EQ(boxes.texts, QStringList{QStringLiteral("2,5 not a number")});
+    EXPECT_EQ(boxes.parents.front(), &manager);
+}
+
+// Sixty matrices: the window can grow, keeps its place in the list after an
+// operation, and Save leaves the buttons off once nothing is ticked.
+TEST_F(Managers, ALongListIsResizableAndKeepsItsPlace) {
+    for (int i = 0; i < 60; ++i)
+        Store("m" + std::to_string(i) + "_AD", {{0}});
+    TFormMatrMng& manager = OpenMatrixManager();
+    EXPECT_LT(manager.minimumWidth(), manager.maximumWidth());
+    manager.resize(500, 700);
+    EXPECT_EQ(manager.size(), QSize(500, 700));
+    manager.resize(360, 300);
+    QApplication::processEvents();
+    QScrollBar& bar = *manager.Matrices().verticalScrollBar();
+    ASSERT_GT(bar.maximum(), 0);
+    bar.setValue(bar.maximum());
+    Tick(manager.Matrices(), 59);
+    QTest::keyClick(&manager.Matrices(), Qt::Key_T, Qt::ControlModifier);
+    EXPECT_EQ(Work().matrices.Count(), 61);
+    EXPECT_GT(bar.value(), 0);
+
+    Tick(manager.Matrices(), 0);
+    QTest::mouseClick(&manager.SaveButton(), Qt::LeftButton);
+    EXPECT_FALSE(ButtonsEnabled(manager));
+    EXPECT_FALSE(manager.SaveButton().isEnabled());
 }
 
 TEST_F(Managers, DisplayNamesTheWindowAfterTheOneMatrixShown) {
@@ -166,7 +284,8 @@ TEST_F(Managers, EigenvaluesAndCharacteristicPolynomialKeys) {
     QTest::keyClick(&manager.Matrices(), Qt::Key_E, Qt::ControlModifier);
     EXPECT_EQ(reporter_.informations, Names{"Eigenvalues for 1 matrices computed"});
     ASSERT_EQ(Main().TextWindows().size(), 1u);
-    EXPECT_EQ(Main().TextWindows()[0]->Text(), "- Eigenvalues are -\n1 1.00\n2 -1.00");
+    EXPECT_EQ(Main().TextWindows()[0]->Text(), "A_AD\n- Eigenvalues are -\n1  1.00\n2 -1.00");
+    EXPECT_EQ(Main().TextWindows()[0]->Caption(), "A_AD_eigenvalues");
     EXPECT_FALSE(manager.isVisible());
 
     TFormMatrMng& again = OpenMatrixManager();

@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QTest>
 #include <filesystem>
 #include <unistd.h>
@@ -51,6 +53,19 @@ TEST_F(App, SaveAsWritesWhereTheUserChoseAndKeepsWorkDir) {
     EXPECT_EQ(window.Caption(), "result.M");
     EXPECT_EQ(Work().WorkDir(), WorkDir());
     EXPECT_FALSE(window.isWindowModified());
+
+    // Save goes on writing to that file, not to a second copy in WorkDir, and the
+    // window tells where it is.
+    window.Memo().appendPlainText("4");
+    Trigger("SaveItem");
+    EXPECT_EQ(ReadFile(Path("other/result.M")), "1 2 3\r\n4\r\n");
+    EXPECT_EQ(ReadFile(Path("work/result.M")), "the file of that name in WorkDir");
+    EXPECT_TRUE(dialogs_.saveProposals.size() == 1u);
+    EXPECT_EQ(Main().MdiArea().activeSubWindow()->toolTip(), QString::fromStdString(Path("other/result.M")));
+    // Save as starts from that file.
+    dialogs_.saveAnswers = {std::nullopt};
+    Trigger("SaveAsItem");
+    EXPECT_EQ(dialogs_.saveProposals.back(), QString::fromStdString(Path("other/result.M")));
 }
 
 // A write that fails is reported, and the window stays modified under its old caption.

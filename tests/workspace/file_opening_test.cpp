@@ -155,15 +155,18 @@ TEST(OpenFiles, CountsTheMatricesAddedOverAllFiles) {
     EXPECT_EQ(f.workspace.matrices.Count(), 5);
 }
 
-TEST(OpenFiles, ClearPreviousEmptiesBothStoresBeforeTheDialogOnly) {
+TEST(OpenFiles, ClearPreviousEmptiesBothStoresOnlyWhenFilesWereChosen) {
     for (const bool clear : {true, false}) {
         Fixture f;
         f.workspace.settings.ClearPrevious = clear;
         f.workspace.molecules.Append("old");
         f.workspace.matrices.Add(
             std::make_unique<TFLOATARRAY>("old_AD", std::vector<std::vector<double>>{{0}}));
-        PrepareOpen(f.workspace);
-        EXPECT_EQ(f.workspace.molecules.Empty(), clear);
+        OpenFiles(f.workspace, {});
+        EXPECT_FALSE(f.workspace.molecules.Empty());
+        EXPECT_FALSE(f.workspace.matrices.Empty());
+        OpenFiles(f.workspace, {f.In("new.hin", Chain("new"))});
+        EXPECT_EQ(f.workspace.molecules.Count(), clear ? 1 : 2);
         EXPECT_EQ(f.workspace.matrices.Empty(), clear);
     }
 }

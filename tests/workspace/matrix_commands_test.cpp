@@ -56,6 +56,24 @@ TEST_F(WalkCommands, WMatrixWithPropertiesStopsAtAMissingOne) {
     EXPECT_EQ(result.kept, (std::vector<std::string>{"propane_W1_AD_MASS"}));
 }
 
+// A property's name with a blank would split the matrix's name: its code is used.
+TEST_F(WalkCommands, WMatrixNamesUsePropertyCodes) {
+    LoadSample("propane");
+    Store("propane_AD", kPathAD);
+    scratch.write("propane.prp", "number of atoms\r\n3\r\naproperty Group mass\r\n15\r\n14\r\n15\r\n"
+                                 "aproperty atomic charge\r\n-0.1\r\n0.2\r\n-0.1\r\n");
+    const CommandResult result =
+        RunWMatrix(workspace, {"propane_AD", {"Group mass", "atomic charge"}, 1, true}, window);
+    EXPECT_FALSE(result.failed);
+    EXPECT_EQ(result.kept, (std::vector<std::string>{"propane_W1_AD_GMASS", "propane_W1_AD_CHG"}));
+    const struct {
+        const char* name;
+        const char* code;
+    } cases[] = {{"SGI", "SGI"}, {"MASS", "MASS"}, {"my property", "myproperty"}, {"  ", "PROP"}};
+    for (const auto& c : cases)
+        EXPECT_EQ(PropertyCode(c.name), c.code);
+}
+
 TEST_F(WalkCommands, WalkOperator) {
     Store("propane_AD", kPathAD);
     Store("propane_DI", kPathDI);

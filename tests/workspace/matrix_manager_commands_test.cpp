@@ -2,6 +2,7 @@
 #include "CommandTesting.h"
 #include "workspace/commands/MatrixManagerCommands.h"
 
+#include <deque>
 #include <filesystem>
 
 namespace grafida::testing {
@@ -146,14 +147,25 @@ TEST_F(MatrixManagerTest, TransposeAndInverse) {
     EXPECT_NEAR(inverse->Get(2, 1), 1.5, 1e-12);
 }
 
+// Zero is "0.00", never "-0.00", and the columns line up with negative values,
+// whatever the width setting.
+TEST_F(MatrixManagerTest, EigenvaluesLineUpAndZeroHasNoSign) {
+    workspace.settings.Width = 4;
+    Store("P3", {{0, 1, 0}, {1, 0, 1}, {0, 1, 0}}); // the path: -1.41, 0, 1.41
+    RecordedWindows windows;
+    EXPECT_EQ(PrintMatrixEigenvalues(workspace, {"P3"}, windows), 1);
+    EXPECT_EQ(windows.windows[0]->text.lines,
+              (Lines{"P3", "- Eigenvalues are -", "1  1.41", "2  0.00", "3 -1.41"}));
+}
+
 TEST_F(MatrixManagerTest, EigenvaluesOfSymmetricMatricesOnly) {
     Store("A_AD", {{0, 1}, {1, 0}});
     Store("A_U", {{0, 1}, {0, 0}});
     RecordedWindows windows;
     EXPECT_EQ(PrintMatrixEigenvalues(workspace, {"A_AD", "A_U"}, windows), 1);
     ASSERT_EQ(windows.windows.size(), 1u);
-    EXPECT_EQ(windows.windows[0]->caption, "");
-    EXPECT_EQ(windows.windows[0]->text.lines, (Lines{"- Eigenvalues are -", "1 1.00", "2 -1.00"}));
+    EXPECT_EQ(windows.windows[0]->caption, "A_AD_eigenvalues");
+    EXPECT_EQ(windows.windows[0]->text.lines, (Lines{"A_AD", "- Eigenvalues are -", "1  1.00", "2 -1.00"}));
     EXPECT_EQ(messages.reporter.informations, Lines{"Eigenvalues for 1 matrices computed"});
 }
 
@@ -182,11 +194,39 @@ TEST_F(MatrixManagerTest, DroppingOnSelectAllMovesToTheEnd) {
 
 TEST_F(MatrixManagerTest, SaveWritesEachMatrixAndReportsAFailedWrite) {
     Store("A_DI", {{0, 1}, {1, 0}});
-    EXPECT_EQ(SaveMatrices(workspace, {"A_DI"}), 1);
+    const auto never = [](const std::string& proposed) -> std::optional<std::string> {
+        ADD_FAILURE() << "asked for " << proposed;
+        return std::nullopt;
+    };
+    EXPECT_EQ(SaveMatrices(workspace, {"A_DI"}, never), 1);
     EXPECT_NE(ReadFile(scratch.file("A_DI.M")).find("A_DI\r\n"), std::string::npos);
     workspace.settings.WorkDir = scratch.file("missing folder");
-    EXPECT_EQ(SaveMatrices(workspace, {"A_DI"}), 0);
+    EXPECT_EQ(SaveMatrices(workspace, {"A_DI"}, never), 0);
     EXPECT_EQ(messages.errors(), Lines{"Can't write file " + scratch.file("missing folder") + "/A_DI.M"});
+}
+
+// A name read from a file picks no folder, and an existing file is replaced only
+// where the user chose it in the Save as dialog (which asks before replacing).
+TEST_F(MatrixManagerTest, SaveAsksForNamesThatAreNoPlainFileNameAndForExistingFiles) {
+    std::filesystem::create_directories(scratch.file("outside"));
+    scratch.write("outside/x.M", "the user's file");
+    const std::string escaping = "sub/../outside/x";
+    Store(escaping, {{1}});
+    Store("B_AD", {{2}});
+    scratch.write("B_AD.M", "kept");
+    std::vector<std::string> proposals;
+    std::deque<std::optional<std::string>> answers = {std::nullopt, scratch.file("chosen.M")};
+    const auto choose = [&](const std::string& proposed) {
+        proposals.push_back(proposed);
+        auto answer = answers.front();
+        answers.pop_front();
+        return answer;
+    };
+    EXPECT_EQ(SaveMatrices(workspace, {escaping, "B_AD"}, choose), 1);
+    EXPECT_EQ(proposals, (Lines{scratch.file("sub_.._outside_x.M"), scratch.file("B_AD.M")}));
+    EXPECT_EQ(ReadFile(scratch.file("outside/x.M")), "the user's file");
+    EXPECT_EQ(ReadFile(scratch.file("B_AD.M")), "kept");
+    EXPECT_NE(ReadFile(scratch.file("chosen.M")).find("B_AD\r\n"), std::string::npos);
 }
 
 } // namespace

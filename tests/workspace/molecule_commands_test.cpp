@@ -114,6 +114,38 @@ public:
     bool CancelRequested() override { return true; }
 };
 
+// Remembers what the command said it was doing, and how deep the bars went.
+class DescribedProgress final : public ProgressSink {
+public:
+    void Start(std::int64_t maximum) override {
+        if (depth++ == 0)
+            outerMaximum = maximum;
+    }
+    void Step() override {}
+    void Done() override { --depth; }
+    void Describe(const std::string& what) override { said.push_back(what); }
+    std::vector<std::string> said;
+    std::int64_t outerMaximum = -1;
+    int depth = 0;
+};
+
+// One bar for the run, a step per molecule, and words for what is being built.
+TEST_F(BasicMatricesCommand, TheBarCountsMoleculesAndSaysWhichMatrixOfWhich) {
+    LoadSample("propane");
+    LoadSample("cyclobutane");
+    DescribedProgress progress;
+    {
+        ProgressSinkScope scope(progress);
+        RecordedWindows windows;
+        RunBasicMatrices(workspace, {{BasicMatrix::Adjacency, BasicMatrix::Detour}, true}, windows);
+    }
+    EXPECT_EQ(progress.outerMaximum, 2);
+    EXPECT_EQ(progress.said, (std::vector<std::string>{"Adjacency matrix of propane, 1 of 2 molecules",
+                                                       "Detour matrix of propane, 1 of 2 molecules",
+                                                       "Adjacency matrix of cyclobutane, 2 of 2 molecules",
+                                                       "Detour matrix of cyclobutane, 2 of 2 molecules"}));
+}
+
 TEST_F(BasicMatricesCommand, ACancelledRunLeavesTheStoreAsItWas) {
     LoadSample("propane");
     Store("kept_AD", {{0}});
@@ -144,6 +176,43 @@ TEST_F(PropertiesCommand, ChargesOfTwoMoleculesGiveTwoMatricesAndPropertyFiles) 
     LoadProperties(propane, workspace.PropertyFilePath("propane"));
     EXPECT_NEAR(propane.FindByName("Group mass")->Values[0], 15.01, 0.006);
     EXPECT_NEAR(propane.FindByName("Group mass")->Values[1], 14.01, 0.006);
+}
+
+// Asks to stop once the given number of computations has started.
+class StopAtStart final : public ProgressSink {
+public:
+    explicit StopAtStart(int starts) : left_(starts) {}
+    void Start(std::int64_t) override { --left_; }
+    void Step() override {}
+    void Done() override {}
+    bool CancelRequested() override { return left_ < 0; }
+
+private:
+    int left_;
+};
+
+// The user's property file of the same name in WorkDir is never replaced, and a
+// cancelled run takes back the files it wrote (the first molecule's here).
+TEST_F(PropertiesCommand, WritesInTheRunFolderAndACancelledRunLeavesNoFile) {
+    LoadSample("propane");
+    LoadSample("cyclobutane");
+    const std::string users =
+        scratch.write("propane.prp", "number of atoms\r\n3\r\naproperty MASS\r\n1\r\n2\r\n3\r\n");
+    ASSERT_EQ(workspace.PropertyFilePath("propane"), users);
+    {
+        StopAtStart stop(1); // propane done, cyclobutane stopped
+        ProgressSinkScope scope(stop);
+        EXPECT_THROW(RunProperties(workspace, {true, false, false}), ComputationCancelled);
+    }
+    EXPECT_FALSE(std::filesystem::exists(workspace.RunPropertyFilePath("propane")));
+    EXPECT_EQ(workspace.PropertyFilePath("propane"), users);
+
+    EXPECT_FALSE(RunProperties(workspace, {true, false, false}).failed);
+    EXPECT_EQ(testing::ReadFile(users), "number of atoms\r\n3\r\naproperty MASS\r\n1\r\n2\r\n3\r\n");
+    EXPECT_EQ(workspace.PropertyFilePath("propane"), workspace.RunPropertyFilePath("propane"));
+    TAtomProperties properties;
+    ASSERT_EQ(LoadProperties(properties, workspace.PropertyFilePath("propane")), kPropertiesLoaded);
+    EXPECT_TRUE(properties.FindByName("SGI"));
 }
 
 TEST_F(PropertiesCommand, Failures) {

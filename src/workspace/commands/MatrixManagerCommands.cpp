@@ -5,11 +5,13 @@
 #include "numeric/MatrixText.h"
 #include "numeric/NumberText.h"
 #include "numeric/Polynomial.h"
+#include "numeric/Progress.h"
 #include "numeric/Reporter.h"
 #include "numeric/SymmetricEigen.h"
 #include "topology/ClujIndices.h"
 #include "workspace/Messages.h"
 #include "workspace/commands/CommandSupport.h"
+#include "workspace/files/TextDocuments.h"
 #include "workspace/stores/Workspace.h"
 
 #include <algorithm>
@@ -20,6 +22,12 @@ namespace grafida {
 
 namespace {
 
+// "-0.00" says a value is negative that rounds to zero: it is printed as "0.00".
+std::string WithoutNegativeZero(std::string text) {
+    if (!text.empty() && text.front() == '-' && text.find_first_not_of("0.", 1) == std::string::npos)
+        text.erase(0, 1);
+    return text;
+}
 // A name the copy command never accepts, whatever the list holds.
 inline constexpr const char* kReservedName = "new_name";
 
@@ -114,32 +122,45 @@ CommandResult DisplayMatrices(Workspace& workspace, const std::vector<std::strin
     return result;
 }
 
-void DeleteMatrices(Workspace& workspace, const std::vector<std::string>& ticked) {
+int DeleteMatrices(Workspace& workspace, const std::vector<std::string>& ticked) {
     // Only a molecule that loses its last stored matrix here leaves the list: one
     // loaded but not yet worked on is still wanted.
     std::vector<bool> hadMatrices;
     for (const std::string& molecule : workspace.molecules.Names())
         hadMatrices.push_back(HasStoredMatrix(workspace.matrices, molecule));
+    const int before = workspace.matrices.Count();
     for (const std::string& name : ticked)
         workspace.matrices.RemoveByName(name);
     for (int i = workspace.molecules.Count() - 1; i >= 0; --i)
         if (hadMatrices[static_cast<size_t>(i)] &&
             !HasStoredMatrix(workspace.matrices, workspace.molecules.Name(i)))
             workspace.molecules.Delete(i);
+    const int deleted = before - workspace.matrices.Count();
+    ShowNote(workspace_messages::kMatricesDeleted, deleted);
+    return deleted;
 }
 
-int SaveMatrices(const Workspace& workspace, const std::vector<std::string>& ticked) {
+int SaveMatrices(const Workspace& workspace, const std::vector<std::string>& ticked,
+                 const ChooseSavePath& choose) {
     int written = 0;
     for (const std::string& name : ticked) {
         const TFLOATARRAY* matrix = workspace.matrices.Find(name);
         if (!matrix)
             continue;
-        const std::string path = workspace.WorkDir() + "/" + name + ".M";
+        // A name read from a file may hold "/" or "..": it must not pick the folder.
+        std::string path = DirectSavePath(workspace.WorkDir(), name + ".M");
+        if (path.empty()) {
+            const auto chosen = choose(workspace.WorkDir() + "/" + PlainFileName(name) + ".M");
+            if (!chosen)
+                continue;
+            path = *chosen;
+        }
         if (SaveToFile(*matrix, path, workspace.settings.Width, workspace.settings.Decimals))
             ++written;
         else
             ShowError(workspace_messages::kCannotWriteFile, path);
     }
+    ShowNote(workspace_messages::kMatricesSaved, written);
     return written;
 }
 
@@ -212,11 +233,22 @@ int PrintMatrixEigenvalues(const Workspace& workspace, const std::vector<std::st
         const int n = static_cast<int>(copy.Rows());
         if (!Reported([&] { JacobiEigenvalues(copy, values, n); }))
             break;
-        TextTarget& window = windows.Open("");
+        TextTarget& window = windows.Open(name + workspace_messages::kEigenvaluesCaptionEnd);
+        window.AddLine(name);
         window.AddLine(workspace_messages::kEigenvaluesHeading);
-        for (int i = 1; i <= static_cast<int>(values.Count()); ++i)
-            window.AddLine(std::to_string(i) + " " +
-                           FormatFixed(values.Get(i), settings.Width, settings.Decimals));
+        // Right-aligned to the widest, so that a minus sign does not push its row out.
+        std::vector<std::string> texts;
+        size_t widest = 0;
+        for (int i = 1; i <= static_cast<int>(values.Count()); ++i) {
+            texts.push_back(WithoutNegativeZero(FormatFixed(values.Get(i), 0, settings.Decimals)));
+            widest = std::max({widest, texts.back().size(), static_cast<size_t>(settings.Width)});
+        }
+        const size_t numberWidth = std::to_string(texts.size()).size();
+        for (size_t i = 0; i < texts.size(); ++i) {
+            const std::string number = std::to_string(i + 1);
+            window.AddLine(std::string(numberWidth - number.size(), ' ') + number + " " +
+                           std::string(widest - texts[i].size(), ' ') + texts[i]);
+        }
         ++count;
     }
     ShowInformation(workspace_messages::kEigenvaluesComputed, count);

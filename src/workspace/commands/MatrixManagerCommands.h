@@ -37,12 +37,19 @@ CommandResult DisplayMatrices(Workspace& workspace, const std::vector<std::strin
 
 // Removes the ticked matrices, then every molecule name whose last stored matrix went
 // with them (its work file stays). Molecules that had no stored matrix stay listed.
-void DeleteMatrices(Workspace& workspace, const std::vector<std::string>& ticked);
+// Notes and returns how many matrices went.
+int DeleteMatrices(Workspace& workspace, const std::vector<std::string>& ticked);
 
-// Writes each ticked matrix to WorkDir/<name>.M in the formatted layout, replacing an
-// existing file; a file that cannot be written is reported and the others are still
-// written. Returns the number written.
-int SaveMatrices(const Workspace& workspace, const std::vector<std::string>& ticked);
+// Asks where to save, starting from proposedPath (the dialog asks itself before it
+// replaces a file); nothing when the user cancels.
+using ChooseSavePath = std::function<std::optional<std::string>(const std::string& proposedPath)>;
+
+// Writes each ticked matrix in the formatted layout to WorkDir/<name>.M when that is
+// a new file; a name that is no plain file name, or whose file exists, goes through
+// choose instead (a cancelled choice skips the matrix). A file that cannot be written
+// is reported and the others are still written. Notes and returns the number written.
+int SaveMatrices(const Workspace& workspace, const std::vector<std::string>& ticked,
+                 const ChooseSavePath& choose);
 
 // Copies each ticked matrix under a name asked for; a name already among entries
 // (letter case ignored) or "new_name" is refused with a message.

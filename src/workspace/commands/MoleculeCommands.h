@@ -20,6 +20,7 @@ struct BasicMatricesChoices {
 
 struct BasicMatricesResult {
     bool failed = false;
+    bool cancelled = false; // the user chose to stop before anything ran
     std::vector<std::string> printed;
     std::vector<std::string> kept;
 };
@@ -31,8 +32,10 @@ struct BasicMatricesResult {
 // command after "%s need %s"; the windows opened until then stay, even an empty one.
 // Every molecule is processed, even one whose name happens to contain the name of a
 // stored matrix: skipping it silently would lose a result the user asked for.
+// With more molecules than windowsAtMost (when above 0) it first asks whether to print
+// them all into one window "BasicMatrices.M" instead; Cancel runs nothing.
 BasicMatricesResult RunBasicMatrices(Workspace& workspace, const BasicMatricesChoices& choices,
-                                     TextWindows& windows);
+                                     TextWindows& windows, int windowsAtMost = 0);
 
 // What the Properties dialog returns.
 struct PropertiesChoices {

@@ -11,7 +11,23 @@
 #include "workspace/stores/PendingMatrices.h"
 #include "workspace/stores/Workspace.h"
 
+#include <cctype>
+
 namespace grafida {
+
+std::string PropertyCode(const std::string& property) {
+    // The computed properties have codes of their own; other names keep their
+    // letters and digits, the words run together.
+    if (property == "atomic charge")
+        return "CHG";
+    if (property == "Group mass")
+        return "GMASS";
+    std::string code;
+    for (char c : property)
+        if (std::isalnum(static_cast<unsigned char>(c)) || c == '-')
+            code += c;
+    return code.empty() ? "PROP" : code;
+}
 
 std::vector<std::string> WMatrixPropertyLines(const Workspace& workspace) {
     return PropertyCatalogueLines(workspace, {});
@@ -61,7 +77,8 @@ CommandResult RunWMatrix(Workspace& workspace, const WMatrixChoices& choices, Te
             ShowError(topology_messages::kNeeds, "W matrix", name);
             return finish(true);
         }
-        TFLOATVEC values(name, property->Values);
+        // The vector's name ends the matrix's name: a blank there would split it.
+        TFLOATVEC values(PropertyCode(name), property->Values);
         if (!computeAndPrint(values))
             return finish(true);
     }

@@ -15,6 +15,10 @@ class Workspace;
 // The lines the W matrix dialog offers properties from, one per loaded molecule:
 // the name, then each property name of its property file, each followed by ","
 // (benzene,MASS,SGI,).
+// The code a property gives a W matrix's name: "CHG" for "atomic charge", "GMASS"
+// for "Group mass", otherwise its name without blanks or other signs ("SGI", "MASS").
+std::string PropertyCode(const std::string& property);
+
 std::vector<std::string> WMatrixPropertyLines(const Workspace& workspace);
 
 // What the W matrix dialog returns.

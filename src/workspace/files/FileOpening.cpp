@@ -5,8 +5,10 @@
 #include "molecule/MoleculeFiles.h"
 #include "numeric/MatrixText.h"
 #include "numeric/Messages.h"
+#include "numeric/Progress.h"
 #include "numeric/Reporter.h"
 #include "workspace/Messages.h"
+#include "workspace/files/TextDocuments.h"
 
 #include <algorithm>
 #include <cctype>
@@ -34,41 +36,61 @@ bool IsReadableInput(const std::string& path, bool streamed = false) {
            (streamed || static_cast<std::uintmax_t>(info.st_size) <= kMaxInputFileBytes);
 }
 
-void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths) {
+// The window with every message of a file's bad records: "<file>-unread.txt".
+std::string UnreadRecordsCaption(const std::string& path) {
+    return fs::path(path).filename().string() + "-unread.txt";
+}
+
+// Keeps the messages of one file, to be shown as one.
+class CollectingReporter final : public Reporter {
+public:
+    void Error(const std::string& text) override { texts.push_back(text); }
+    void Inform(const std::string& text) override { texts.push_back(text); }
+    Answer Ask(const std::string&, Question kind) override {
+        return kind == Question::YesNo ? Answer::No : Answer::Cancel;
+    }
+    std::vector<std::string> texts;
+};
+
+void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read,
+                   const ShowDetails& showDetails) {
     // Every file is read before any name is listed, so a cancelled load lists nothing.
     std::vector<std::string> loaded;
-    std::vector<std::string> sources; // the file of each loaded name
-    const auto taken = [&](std::string_view name) {
-        return workspace.molecules.IndexOf(name) >= 0 ||
-               std::any_of(loaded.begin(), loaded.end(),
-                           [&](const std::string& held) { return SameMoleculeName(held, name); });
-    };
-    for (const auto& path : paths) {
-        const bool hin = MoleculeFormatOfFile(path) == MoleculeFormat::Hin;
-        if (!IsReadableInput(path, !hin)) {
-            ShowError(hin ? molecule_messages::kCannotReadHin : molecule_messages::kCannotReadMoleculeFile,
-                      path);
-            continue;
-        }
-        if (hin) {
-            TMolecula molecule;
-            if (molecule.LoadFromHIN(path) && molecule.SaveToFile(workspace.WorkFilePath(molecule.Name()))) {
+    std::vector<std::string> replaced;
+    const ShowDetails details =
+        showDetails ? showDetails : [](const std::string&, const std::vector<std::string>&) {};
+    read(
+        paths, workspace.molecules,
+        [&](TMolecula&& molecule) {
+            // A name listed already (a record reader names its molecules apart, a HIN
+            // file is named by its molecule) keeps its spelling, and its work file now
+            // holds this molecule; the user hears of it.
+            std::string listedAs;
+            if (const int at = workspace.molecules.IndexOf(molecule.Name()); at >= 0)
+                listedAs = workspace.molecules.Name(at);
+            else if (const auto held = std::find_if(
+                         loaded.begin(), loaded.end(),
+                         [&](const std::string& name) { return SameMoleculeName(name, molecule.Name()); });
+                     held != loaded.end())
+                listedAs = *held;
+            if (!listedAs.empty())
+                molecule.SetName(listedAs);
+            if (!molecule.SaveToFile(workspace.WorkFilePath(molecule.Name())))
+                return;
+            workspace.moleculeSources[molecule.Name()] = molecule.SourceFile();
+            if (listedAs.empty())
                 loaded.push_back(molecule.Name());
-                sources.push_back(path);
-            }
-            continue;
-        }
-        // Each record is a molecule of its own, under a name no other molecule has.
-        ReadMoleculeFile(path, {}, taken, [&](TMolecula&& molecule) {
-            if (molecule.SaveToFile(workspace.WorkFilePath(molecule.Name()))) {
-                loaded.push_back(molecule.Name());
-                sources.push_back(path);
-            }
-        });
-    }
-    for (size_t k = 0; k < loaded.size(); ++k) {
-        workspace.moleculeSources[loaded[k]] = sources[k];
-        workspace.molecules.Append(std::move(loaded[k]));
+            else if (std::find(replaced.begin(), replaced.end(), listedAs) == replaced.end())
+                replaced.push_back(listedAs);
+        },
+        details);
+    for (auto& name : loaded)
+        workspace.molecules.Append(std::move(name));
+    if (!replaced.empty()) {
+        std::string names;
+        for (const std::string& name : replaced)
+            names += (names.empty() ? "" : ", ") + name;
+        ShowNote(workspace_messages::kMoleculeReplaced, names);
     }
 }
 
@@ -94,6 +116,53 @@ void LoadMatrixFiles(Workspace& workspace, const std::vector<std::string>& paths
 
 } // namespace
 
+void ReadMoleculeFiles(const std::vector<std::string>& paths, MoleculeList listed,
+                       const std::function<void(TMolecula&&)>& onMolecule, const ShowDetails& onDetails) {
+    // Names given here count as taken at once, whatever onMolecule does with them.
+    const auto taken = [&listed](std::string_view name) { return listed.IndexOf(name) >= 0; };
+    std::string source; // the file being read
+    const auto deliver = [&](TMolecula&& molecule) {
+        molecule.SetSourceFile(source);
+        listed.Append(molecule.Name());
+        onMolecule(std::move(molecule));
+    };
+    for (size_t i = 0; i < paths.size(); ++i) {
+        const std::string& path = paths[i];
+        source = path;
+        DescribeProgress(FormatMessage(workspace_messages::kReadingFile, FileNameOf(path),
+                                       static_cast<int>(i + 1), static_cast<int>(paths.size())));
+        const bool hin = MoleculeFormatOfFile(path) == MoleculeFormat::Hin;
+        if (!IsReadableInput(path, !hin)) {
+            ShowError(hin ? molecule_messages::kCannotReadHin : molecule_messages::kCannotReadMoleculeFile,
+                      path);
+            continue;
+        }
+        if (hin) {
+            TMolecula molecule;
+            if (molecule.LoadFromHIN(path))
+                deliver(std::move(molecule));
+            continue;
+        }
+        // Each record is a molecule of its own, under a name no other molecule has.
+        // Thousands of bad records must not mean thousands of boxes.
+        CollectingReporter messages;
+        MoleculeFileSummary summary;
+        {
+            ReporterScope collect(messages);
+            summary = ReadMoleculeFile(path, {}, taken, deliver);
+        }
+        if (messages.texts.size() <= 1) {
+            for (const std::string& text : messages.texts)
+                CurrentReporter().Error(text);
+            continue;
+        }
+        const std::string caption = UnreadRecordsCaption(path);
+        ShowError(workspace_messages::kUnreadRecordsSummary, summary.failed, summary.loaded + summary.failed,
+                  path, messages.texts.front(), caption);
+        onDetails(caption, messages.texts);
+    }
+}
+
 FileKind ClassifyFiles(const std::vector<std::string>& paths) {
     if (paths.empty())
         return FileKind::Mixed;
@@ -106,11 +175,12 @@ FileKind ClassifyFiles(const std::vector<std::string>& paths) {
     return FileKind::Mixed;
 }
 
-FileKind LoadFiles(Workspace& workspace, const std::vector<std::string>& paths, LoadOrigin origin) {
+FileKind LoadFiles(Workspace& workspace, const std::vector<std::string>& paths, LoadOrigin origin,
+                   const MoleculeReading& read, const ShowDetails& showDetails) {
     const FileKind kind = ClassifyFiles(paths);
     switch (kind) {
     case FileKind::Molecules:
-        LoadMolecules(workspace, paths);
+        LoadMolecules(workspace, paths, read ? read : MoleculeReading(ReadMoleculeFiles), showDetails);
         break;
     case FileKind::Matrices:
         LoadMatrixFiles(workspace, paths, origin);
@@ -129,17 +199,21 @@ void PrepareOpen(Workspace& workspace) {
     }
 }
 
-FileKind OpenFiles(Workspace& workspace, const std::vector<std::string>& paths) {
+FileKind OpenFiles(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read,
+                   const ShowDetails& showDetails) {
+    // Only files about to load replace what is stored: a cancelled dialog keeps it all.
     if (paths.empty())
         return FileKind::Mixed;
+    PrepareOpen(workspace);
     workspace.settings.WorkDir = FolderOfFile(paths.front());
-    const FileKind kind = LoadFiles(workspace, paths, LoadOrigin::Open);
+    const FileKind kind = LoadFiles(workspace, paths, LoadOrigin::Open, read, showDetails);
     if (kind == FileKind::Mixed)
         workspace.molecules.Clear();
     return kind;
 }
 
-bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths) {
+bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read,
+               const ShowDetails& showDetails) {
     std::vector<std::string> files;
     for (const auto& path : paths) {
         std::error_code error;
@@ -150,8 +224,24 @@ bool DropFiles(Workspace& workspace, const std::vector<std::string>& paths) {
     if (files.empty())
         return false;
     workspace.settings.WorkDir = FolderOfFile(files.front());
-    LoadFiles(workspace, files, LoadOrigin::Drop);
+    LoadFiles(workspace, files, LoadOrigin::Drop, read, showDetails);
     return true;
+}
+
+bool OpenCommandLineFiles(Workspace& workspace, const std::vector<std::string>& paths,
+                          const MoleculeReading& read, const ShowDetails& showDetails) {
+    for (const auto& path : paths) {
+        std::error_code error;
+        if (fs::is_regular_file(path, error))
+            continue;
+        if (UpperExtension(path) == ".M")
+            ShowError(numeric_messages::kCannotReadMatrix, path);
+        else if (MoleculeFormatOfFile(path) == MoleculeFormat::Hin)
+            ShowError(molecule_messages::kCannotReadHin, path);
+        else
+            ShowError(molecule_messages::kCannotReadMoleculeFile, path);
+    }
+    return DropFiles(workspace, paths, read, showDetails);
 }
 
 std::string FolderOfFile(const std::string& path) {

@@ -6,6 +6,7 @@
 #include "numeric/TextFile.h"
 #include "workspace/Messages.h"
 
+#include <algorithm>
 #include <filesystem>
 
 namespace grafida {
@@ -32,6 +33,22 @@ std::string DirectSavePath(const std::string& workDir, const std::string& captio
     if (std::filesystem::exists(std::filesystem::symlink_status(path, error)))
         return "";
     return path;
+}
+
+std::string UnsavedAtExitQuestion(const std::vector<std::string>& captions) {
+    std::string list;
+    for (const std::string& caption : captions)
+        list += "  " + caption + "\n";
+    return FormatMessage(workspace_messages::kUnsavedAtExitQuestion, list);
+}
+
+std::string PlainFileName(const std::string& name) {
+    std::string plain = name;
+    std::replace_if(
+        plain.begin(), plain.end(), [](char c) { return c == '/' || c == '\0'; }, '_');
+    if (plain.empty() || plain == "." || plain == "..")
+        plain.insert(0, "_");
+    return plain;
 }
 
 bool WriteTextFile(const std::string& path, std::string_view text) {

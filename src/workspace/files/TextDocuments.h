@@ -7,6 +7,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace grafida {
 
@@ -19,6 +20,10 @@ std::string NewDocumentCaption(int openWindows);
 // first, replaces a file).
 std::string DirectSavePath(const std::string& workDir, const std::string& caption);
 
+// name made fit to be a file name in a folder: every "/" and NUL becomes "_", and
+// "." or ".." (or nothing) gets a "_" in front.
+std::string PlainFileName(const std::string& name);
+
 // Writes text as a file with CR LF line ends, atomically. False after telling the
 // user, the old file (if any) untouched.
 bool WriteTextFile(const std::string& path, std::string_view text);
@@ -27,6 +32,9 @@ bool WriteTextFile(const std::string& path, std::string_view text);
 // kept) and tells "%d matrices loaded"; returns the number kept. The text is read
 // in memory: no file of the user's is written or replaced on the way.
 int LoadMatricesToList(Workspace& workspace, std::string_view text);
+
+// The exit question listing the captions of the windows not saved, one a line.
+std::string UnsavedAtExitQuestion(const std::vector<std::string>& captions);
 
 // The file name part of path (the caption Save as gives a window).
 std::string FileNameOf(const std::string& path);

@@ -18,7 +18,15 @@ std::string Workspace::WorkFilePath(std::string_view name) const {
 }
 
 std::string Workspace::PropertyFilePath(std::string_view name) const {
+    std::string own = RunPropertyFilePath(name);
+    std::error_code error;
+    if (std::filesystem::exists(own, error))
+        return own;
     return MoleculePropertyFilePath(settings.WorkDir, name);
+}
+
+std::string Workspace::RunPropertyFilePath(std::string_view name) const {
+    return MoleculePropertyFilePath(runFolder_.Path(), name);
 }
 
 void Workspace::LoadSettings() {

@@ -42,8 +42,13 @@ public:
     const std::string& WorkFolder() const { return runFolder_.Path(); }
     // The work file of the molecule named name, in WorkFolder.
     std::string WorkFilePath(std::string_view name) const;
-    // The vertex property file of the molecule named name, in the current WorkDir.
+    // The vertex property file the commands read for the molecule named name: the one
+    // this run's Properties command wrote (in WorkFolder) when there is one, else the
+    // user's own in the current WorkDir.
     std::string PropertyFilePath(std::string_view name) const;
+    // Where the Properties command writes that file: in WorkFolder, so that a file of
+    // the user's of that name is never replaced.
+    std::string RunPropertyFilePath(std::string_view name) const;
 
     // Reads the settings file (defaults for whatever is missing or unreadable)
     // and falls back to AppDir when WorkDir does not name an existing folder.
