@@ -205,8 +205,8 @@ TEST(OpenFiles, BadInputsAreReportedAndSkipped) {
     OpenFiles(f.workspace, {binary, good, fifo, empty, huge});
     EXPECT_EQ(f.workspace.molecules.Names(), std::vector<std::string>{"good"});
     ASSERT_EQ(f.messages.errors().size(), 4u);
-    EXPECT_EQ(f.messages.errors()[0],
-              "Can not read molecule from HIN file " + binary + ": line 1: a NUL byte, which no molecule file holds");
+    EXPECT_EQ(f.messages.errors()[0], "Can not read molecule from HIN file " + binary +
+                                          ": line 1: a NUL byte, which no molecule file holds");
     EXPECT_EQ(f.messages.errors()[1], "Can not read molecule from HIN file " + fifo);
     EXPECT_EQ(f.messages.errors()[3], "Can not read molecule from HIN file " + huge);
 
