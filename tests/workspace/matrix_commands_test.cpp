@@ -183,6 +183,16 @@ TEST_F(EigenvaluesCommand, SymmetricMatrixGivesSortedValuesAndAKeepableVectorMat
     EXPECT_EQ(StoredNames(), (std::vector<std::string>{"P2_AD", "P2_EIGV_AD"}));
 }
 
+TEST_F(EigenvaluesCommand, AZeroEigenvalueHasNoSign) {
+    // Path P3's eigenvalues are sqrt(2), 0 and -sqrt(2); the solver's 0 may come out as -1e-17.
+    Store("P3_AD", {{0, 1, 0}, {1, 0, 1}, {0, 1, 0}});
+    RunEigenvalues(workspace, {"P3_AD", false}, window);
+    const auto heading = std::find(window.lines.begin(), window.lines.end(), "- Eigen values are -");
+    ASSERT_NE(heading, window.lines.end());
+    ASSERT_GE(window.lines.end() - heading, 4);
+    EXPECT_EQ((Lines{heading[1], heading[2], heading[3]}), (Lines{"1.41", "0.00", "-1.41"}));
+}
+
 // The user's locale while it lives; the C locale afterwards.
 class GermanLocale {
 public:

@@ -20,8 +20,15 @@ std::string EigenvectorMatrixName(const std::string& name) {
 
 namespace {
 
+// A value that rounds to zero is printed "0.00": "-0.00" would call a zero eigenvalue
+// (propane's middle one, -1e-17 from the solver) negative.
 std::string Value(double value, const Settings& settings) {
-    return FormatFixed(value, settings.Width, settings.Decimals);
+    const std::string text = FormatFixed(value, settings.Width, settings.Decimals);
+    const size_t sign = text.find_first_not_of(' ');
+    if (sign != std::string::npos && text[sign] == '-' &&
+        text.find_first_not_of("0. ", sign + 1) == std::string::npos)
+        return FormatFixed(0.0, settings.Width, settings.Decimals);
+    return text;
 }
 
 std::optional<Eigensystem> CalcSymmetric(const TFLOATARRAY& matrix, const Settings& settings) {
