@@ -187,6 +187,11 @@ private:
 // SIGTERM while a large .M file is being written into --out removes its temporary
 // file; the temporary has a name that tells it apart from the user's files.
 TEST(CliFaults, AStoppedWriteRemovesItsTemporaryFile) {
+#if defined(__SANITIZE_ADDRESS__)
+    // Under AddressSanitizer a worker the program forked in this test was seen to spin
+    // for ever on the sanitizer's own allocator lock (the Release allocator has none).
+    GTEST_SKIP() << "a forked worker can hang on AddressSanitizer's allocator lock";
+#endif
     ScratchDir dir;
     // Five chains of 300 carbons; each adjacency matrix at width 255 is 23 MB of text.
     std::string smiles;
