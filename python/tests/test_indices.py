@@ -44,8 +44,8 @@ def test_the_catalogue_and_its_names_are_those_of_the_cli(cli, inputs):
     catalogue = grafida.index_columns()
     listed = pandas.read_csv(io.StringIO(cli("indices", "--list")), sep="\t", keep_default_na=False)
     assert list(catalogue["name"]) == list(listed["name"])
-    spectral = catalogue[catalogue["family"] == "spectral"]
-    assert len(spectral) == 255 and spectral["available"].all()
+    eigen_family = catalogue[catalogue["family"] == "spectral"]
+    assert len(eigen_family) == 255 and eigen_family["available"].all()
     assert catalogue.set_index("name").loc["LOVI", "reason"].startswith("Not available")
     # Families, aliases, wildcards and any case, as --indices takes them.
     chosen = ["chi", "hyper-Wiener", "SpMax_*", "ZAGREB1"]

@@ -16,7 +16,7 @@ Commands:
   matrices [--only CODES] [--width W] [--decimals D] [--formatted] [--out DIR] FILE...
       The basic matrices of each molecule (AD, CON, DI, D3D, DE, CjDi, CjDe,
       CFDi, CFDe), or the matrices --only names (a comma list of codes: these,
-      the derived ones with their default options and those of the spectral
+      the derived ones with their default options and those of the eigenvalue
       indices; a wrong code lists them all) as matrix text, to
       standard output or, with --out, to DIR/<molecule>.M. Width and decimals
       default to 4 and 2; --formatted adds the row, column and total sums.

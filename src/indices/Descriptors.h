@@ -39,7 +39,7 @@ struct DescriptorFamily {
 // The scalar families in the order of their columns in a full table.
 const std::vector<DescriptorFamily>& ScalarFamilies();
 
-// Every family, scalar and spectral, in the order of their columns in a full table.
+// Every family, scalar and eigenvalue-based, in the order of their columns in a full table.
 const std::vector<DescriptorFamily>& AllDescriptorFamilies();
 
 } // namespace grafida

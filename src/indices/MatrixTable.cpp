@@ -123,10 +123,10 @@ std::optional<TFLOATARRAY> Combinatorial(const TMolecula& molecule, const Matrix
     return m ? CombinatorialMatrix(&*m) : std::nullopt;
 }
 
-// The matrix of a spectral suffix, named molecule_suffix; nothing after saying why.
-std::optional<TFLOATARRAY> BuildSpectral(const TMolecula& molecule, const std::string& suffix) {
+// The matrix of an eigenvalue-family suffix, named molecule_suffix; nothing after saying why.
+std::optional<TFLOATARRAY> BuildAggregated(const TMolecula& molecule, const std::string& suffix) {
     std::string reason;
-    const auto matrix = families::BuildSpectralMatrix(MoleculeGraph(molecule), suffix, reason);
+    const auto matrix = families::BuildAggregatedMatrix(MoleculeGraph(molecule), suffix, reason);
     if (!matrix) {
         ShowError(indices_messages::kMatrixNotBuilt, molecule.Name() + "_" + suffix, reason);
         return std::nullopt;
@@ -161,14 +161,14 @@ std::vector<MatrixKind> Kinds() {
         {"Comb", "Combinatorial matrix of `of` (default DI)", "of", std::nullopt, Combinatorial},
     };
     kinds.insert(kinds.end(), derived.begin(), derived.end());
-    // The spectral family's matrices that no code above stands for already.
-    for (const families::SpectralMatrixKind& spectral : families::SpectralMatrixKinds()) {
-        const std::string code = spectral.suffix;
+    // The eigenvalue family's matrices that no code above stands for already.
+    for (const families::AggregatedMatrixKind& aggregated : families::AggregatedMatrixKinds()) {
+        const std::string code = aggregated.suffix;
         if (code == "A" || code == "D" || code == "Dt" || code.starts_with("Cj") || code.starts_with("CF"))
             continue;
-        kinds.push_back({spectral.suffix, spectral.label, "", std::nullopt,
+        kinds.push_back({aggregated.suffix, aggregated.label, "", std::nullopt,
                          [code](const TMolecula& molecule, const MatrixOptions&) {
-                             return BuildSpectral(molecule, code);
+                             return BuildAggregated(molecule, code);
                          }});
     }
     return kinds;

@@ -2,7 +2,7 @@
 // Every matrix a molecule offers by its code, the one table the program, grafida-cli
 // matrices and the Python module read: the nine basic matrices, the matrices the
 // program derives from them (W matrix, walk operator, layer, shell, combinatorial),
-// and the matrices behind the spectral indices. Each entry says what it is, which
+// and the matrices behind the eigenvalue indices. Each entry says what it is, which
 // options it takes and how it is built.
 
 #include "molecule/Molecula.h"

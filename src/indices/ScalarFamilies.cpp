@@ -10,7 +10,7 @@ const std::vector<DescriptorFamily>& ScalarFamilies() {
         for (auto* make :
              {BasicCounts, DistanceIndices, DegreeIndices, ChiIndices, PathCounts, KappaIndices, WalkCounts,
               BertzComplexity, InformationIndices, TopologicalCharge, DistanceEdgeVectors, DetourIndices,
-              ClujIndices, SpectralScalars, Autocorrelation, BurdenEigenvalues}) {
+              ClujIndices, EigenScalars, Autocorrelation, BurdenEigenvalues}) {
             DescriptorFamily family = make();
             // The families assume at least one atom; a molecule without any gets empty cells.
             family.compute = [compute = std::move(family.compute),

@@ -1,8 +1,8 @@
 #include "topology/GraphIndices.h"
 
+#include "numeric/EigenvaluesOfSymmetric.h"
 #include "numeric/MatrixNames.h"
 #include "numeric/Progress.h"
-#include "numeric/SymmetricSpectrum.h"
 
 #include <algorithm>
 #include <cmath>
@@ -105,7 +105,7 @@ std::optional<std::vector<double>> AdjacencyCharacteristicPolynomial(const TFLOA
 }
 
 std::optional<EigenvalueRange> SymmetricEigenvalueRange(const TFLOATARRAY& matrix) {
-    const auto values = SymmetricSpectrum(matrix);
+    const auto values = EigenvaluesOfSymmetric(matrix);
     if (!values)
         return std::nullopt;
     return EigenvalueRange{values->back(), values->front()};

@@ -31,7 +31,7 @@ TFLOATARRAY SzegedMatrix(const TFLOATARRAY& distance);
 // buckyball). Nothing when an entry is not an integer or a number outgrows 128 bits.
 std::optional<std::vector<double>> AdjacencyCharacteristicPolynomial(const TFLOATARRAY& adjacency);
 
-// The largest and the smallest eigenvalue of a symmetric matrix, by SymmetricSpectrum
+// The largest and the smallest eigenvalue of a symmetric matrix, by EigenvaluesOfSymmetric
 // (they equal the Jacobi values to rounding); nothing when the solver does not
 // converge or the matrix is empty.
 struct EigenvalueRange {

@@ -44,7 +44,7 @@ inline constexpr const char* kEigenvaluesCaptionEnd = "_eigenvalues";
 inline constexpr const char* kPolynomialHeading =
     "Coeficients for characteristic polynomial for matrix %s is:";
 
-// Spectra and polynomials.
+// Eigenvalues and polynomials.
 inline constexpr const char* kNotSquare = "Matrix %s is not a square matrix";
 inline constexpr const char* kJacobiNotConverged = "System %s not converget, aborting ...";
 inline constexpr const char* kGeneralNotConverged = "System %s not convergent";

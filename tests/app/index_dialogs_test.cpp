@@ -133,17 +133,17 @@ TEST_F(IndexDialog, DescriptorFamiliesAreTickedAloneAndAskForTheirColumns) {
     WhenShown<TFGetIng>([](TFGetIng& dialog) {
         QListWidget& families = dialog.Families();
         ASSERT_GT(families.count(), 0);
-        int spectral = -1;
+        int eigenFamily = -1;
         for (int k = 0; k < families.count(); ++k) {
             // The hint lists columns with their definitions.
             EXPECT_TRUE(families.item(k)->toolTip().contains(QStringLiteral(": "))) << k;
             if (families.item(k)->text() == QStringLiteral("spectral"))
-                spectral = k;
+                eigenFamily = k;
         }
-        ASSERT_GE(spectral, 0);
-        EXPECT_TRUE(families.item(spectral)->toolTip().startsWith(QStringLiteral("SpAbs_A: ")));
+        ASSERT_GE(eigenFamily, 0);
+        EXPECT_TRUE(families.item(eigenFamily)->toolTip().startsWith(QStringLiteral("SpAbs_A: ")));
         EXPECT_FALSE(dialog.OkButton().isEnabled());
-        Tick(families, spectral);
+        Tick(families, eigenFamily);
         EXPECT_TRUE(dialog.OkButton().isEnabled()); // a family alone is a choice
         QTest::keyClick(&dialog, Qt::Key_Return);
     });
@@ -155,7 +155,7 @@ TEST_F(IndexDialog, DescriptorFamiliesAreTickedAloneAndAskForTheirColumns) {
     EXPECT_EQ(choices.families, Lines{"spectral"});
     EXPECT_TRUE(choices.walkLines.empty());
     const auto columns = IndexColumns(IndexRequestFromChoices(choices));
-    ASSERT_EQ(columns.size(), 3u + 255u); // molecule, vertices, edges, the spectra
+    ASSERT_EQ(columns.size(), 3u + 255u); // molecule, vertices, edges, the eigenvalues
     EXPECT_EQ(columns[3].name, "SpAbs_A");
 }
 

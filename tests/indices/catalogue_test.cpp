@@ -47,10 +47,10 @@ TEST(IndexCatalogue, RequestNamesBecomeColumns) {
 }
 
 TEST(IndexCatalogue, FamiliesAndAllAreWholeAndInTableOrder) {
-    const auto spectral = ExpandIndexNames({"spectral"});
-    EXPECT_EQ(spectral.size(), 255u);
-    EXPECT_EQ(spectral.front(), "SpAbs_A");
-    EXPECT_EQ(spectral.back(), "VR3_Om");
+    const auto eigenFamily = ExpandIndexNames({"spectral"});
+    EXPECT_EQ(eigenFamily.size(), 255u);
+    EXPECT_EQ(eigenFamily.front(), "SpAbs_A");
+    EXPECT_EQ(eigenFamily.back(), "VR3_Om");
     EXPECT_EQ(ExpandIndexNames({"SpMax_*"}).size(), 21u);
     const auto chi = ExpandIndexNames({"CHI"});
     EXPECT_EQ(chi.front(), "Chi0p");
@@ -64,7 +64,7 @@ TEST(IndexCatalogue, FamiliesAndAllAreWholeAndInTableOrder) {
         if (!entry.pattern && entry.unavailable.empty())
             computable.push_back(entry.column.name);
     EXPECT_EQ(all, computable);
-    EXPECT_TRUE(std::is_permutation(spectral.begin(), spectral.end(),
+    EXPECT_TRUE(std::is_permutation(eigenFamily.begin(), eigenFamily.end(),
                                     std::find(all.begin(), all.end(), "SpAbs_A"),
                                     std::find(all.begin(), all.end(), "SpAbs_A") + 255));
 }

@@ -190,7 +190,7 @@ TEST(Identities, PublishedValues) {
         {"naphthalene skeleton", testing::NaphthaleneSkeleton(), {{"SpanningTrees", 35, 0}}},
         {"cubane",
          testing::Cubane(),
-         // The cube's Laplacian spectrum 0, 2 (x3), 4 (x3), 6: Kf = 8 (3/2 + 3/4 + 1/6).
+         // The cube's Laplacian eigenvalues 0, 2 (x3), 4 (x3), 6: Kf = 8 (3/2 + 3/4 + 1/6).
          {{"SpanningTrees", 384, 0}, {"Kirchhoff", 58.0 / 3, 1e-9}}},
     };
     for (const Case& c : cases) {

@@ -62,7 +62,7 @@ ReferenceTable ReadReference() {
     return table;
 }
 
-// The columns computed elsewhere: the matrix spectra and RDKit's own conventions.
+// The columns computed elsewhere: the matrix eigenvalues and RDKit's own conventions.
 bool IsScalarColumn(const ReferenceTable& table, const std::string& column) {
     const auto section = table.sections.find(column);
     return section != table.sections.end() && !section->second.starts_with("4 ") &&
@@ -97,7 +97,7 @@ protected:
     ReferenceTable table_;
 };
 
-// Compares every column of one molecule, scalar and spectral, with its reference row.
+// Compares every column of one molecule, scalar and eigenvalue-based, with its reference row.
 void CheckRow(const ReferenceTable& table, const std::vector<std::string>& cells, const TMolecula& molecule) {
     const testing::FamilyValues values(molecule);
     for (size_t k = 0; k < table.columns.size(); ++k) {

@@ -1,6 +1,6 @@
 #include "EigenOracle.h"
+#include "numeric/EigenvaluesOfSymmetric.h"
 #include "numeric/SymmetricEigen.h"
-#include "numeric/SymmetricSpectrum.h"
 
 #include <cmath>
 #include <gtest/gtest.h>
@@ -148,9 +148,9 @@ TEST(SymmetricEigen, JacobiAgreesWithEigenOnRandomMatrices) {
     }
 }
 
-// The spectrum of the index tables equals the Jacobi eigenvalues of the Eigenvalues
+// The eigenvalues of the index tables equal the Jacobi eigenvalues of the Eigenvalues
 // command to rounding, in the other order.
-TEST(SymmetricSpectrum, AgreesWithJacobiEigenvalues) {
+TEST(EigenvaluesOfSymmetric, AgreesWithJacobiEigenvalues) {
     std::mt19937 rng(99);
     for (int trial = 0; trial < 210; ++trial) {
         const int n = 1 + trial % 30;
@@ -159,25 +159,25 @@ TEST(SymmetricSpectrum, AgreesWithJacobiEigenvalues) {
         TFLOATARRAY a = Copy(matrix);
         TFLOATVEC jacobi;
         ASSERT_EQ(JacobiEigenvalues(a, jacobi, n), JacobiResult::Converged) << where;
-        const auto spectrum = SymmetricSpectrum(matrix);
-        ASSERT_TRUE(spectrum) << where;
-        ASSERT_EQ(spectrum->size(), static_cast<size_t>(n)) << where;
+        const auto eigenvalues = EigenvaluesOfSymmetric(matrix);
+        ASSERT_TRUE(eigenvalues) << where;
+        ASSERT_EQ(eigenvalues->size(), static_cast<size_t>(n)) << where;
         double scale = 1;
-        for (const double value : *spectrum)
+        for (const double value : *eigenvalues)
             scale = std::max(scale, std::abs(value));
         for (int i = 0; i < n; ++i)
-            EXPECT_NEAR((*spectrum)[static_cast<size_t>(n - 1 - i)], jacobi.Get(i + 1), 1e-11 * scale)
+            EXPECT_NEAR((*eigenvalues)[static_cast<size_t>(n - 1 - i)], jacobi.Get(i + 1), 1e-11 * scale)
                 << where;
     }
 }
 
-TEST(SymmetricSpectrum, NothingForMatricesWithoutOne) {
-    EXPECT_FALSE(SymmetricSpectrum(TFLOATARRAY()));
-    EXPECT_FALSE(SymmetricSpectrum(TFLOATARRAY(2, 3)));
+TEST(EigenvaluesOfSymmetric, NothingForMatricesWithoutOne) {
+    EXPECT_FALSE(EigenvaluesOfSymmetric(TFLOATARRAY()));
+    EXPECT_FALSE(EigenvaluesOfSymmetric(TFLOATARRAY(2, 3)));
     for (const double bad : {NAN, INFINITY})
-        EXPECT_FALSE(SymmetricSpectrum(TFLOATARRAY("m", {{1, bad}, {bad, 2}})));
+        EXPECT_FALSE(EigenvaluesOfSymmetric(TFLOATARRAY("m", {{1, bad}, {bad, 2}})));
     const auto ring =
-        SymmetricSpectrum(TFLOATARRAY("ring", {{0, 1, 0, 1}, {1, 0, 1, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}}));
+        EigenvaluesOfSymmetric(TFLOATARRAY("ring", {{0, 1, 0, 1}, {1, 0, 1, 0}, {0, 1, 0, 1}, {1, 0, 1, 0}}));
     ASSERT_TRUE(ring);
     const std::vector<double> expected = {-2, 0, 0, 2};
     for (size_t k = 0; k < expected.size(); ++k)

@@ -209,7 +209,7 @@ TEST_F(IndexTableTest, TwoFragmentsLeaveTheDistanceIndicesEmptyAndSayWhy) {
     for (const char* column : {"wiener", "comb_distance", "detour", "comb_detour", "IP_CjDi", "IP_CFDi",
                                "IP_SZD", "X_LM", "C_LM", "LM_poly_e0", "WO_AD_DI_AD"})
         EXPECT_TRUE(std::holds_alternative<std::monostate>(Cell(table, "ethene-water", column))) << column;
-    // Indices of bonds, spectra, walks and geometry stay defined.
+    // Indices of bonds, eigenvalues, walks and geometry stay defined.
     const struct {
         const char* column;
         double value;
@@ -248,7 +248,7 @@ TEST_F(IndexTableTest, TheDefaultRequestKeepsTheBatchColumnsAndValues) {
     for (size_t k = 0; k < expected.size(); ++k) {
         const std::string column = expected[k].column;
         const IndexCell cell = expected[k].value;
-        // The table's spectrum comes from another solver than the reference's Jacobi
+        // The table's eigenvalues come from another solver than the reference's Jacobi
         // sweeps: equal to rounding.
         if (column == "ad_eig_max" || column == "ad_eig_min")
             EXPECT_NEAR(std::get<double>(table.rows[0][k]), std::get<double>(cell), 1e-12) << column;

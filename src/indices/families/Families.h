@@ -2,7 +2,7 @@
 // The families one by one; ScalarFamilies() lists them in table order.
 
 #include "indices/Descriptors.h"
-#include "indices/families/SpectralAggregates.h"
+#include "indices/families/EigenAggregates.h"
 #include "numeric/Progress.h"
 
 #include <algorithm>
@@ -23,24 +23,24 @@ DescriptorFamily TopologicalCharge();
 DescriptorFamily DistanceEdgeVectors();
 DescriptorFamily DetourIndices();
 DescriptorFamily ClujIndices();
-DescriptorFamily SpectralScalars();
+DescriptorFamily EigenScalars();
 DescriptorFamily Autocorrelation();
 DescriptorFamily BurdenEigenvalues();
-// One family per matrix of the spectral family, in column order.
-std::vector<DescriptorFamily> SpectralFamilies();
+// One family per matrix of the eigenvalue family, in column order.
+std::vector<DescriptorFamily> EigenFamilies();
 
-// The matrices of the spectral family: column suffix ("Om"), what it is, and whether
+// The matrices of the eigenvalue family: column suffix ("Om"), what it is, and whether
 // it needs a connected graph.
-struct SpectralMatrixKind {
+struct AggregatedMatrixKind {
     const char* suffix;
     const char* label;
     bool global;
 };
-std::vector<SpectralMatrixKind> SpectralMatrixKinds();
+std::vector<AggregatedMatrixKind> AggregatedMatrixKinds();
 // The matrix of a suffix as the family reads it (Cluj and Szeged in their Hadamard
 // form); nothing with the reason when the molecule has none.
-std::optional<SquareMatrix> BuildSpectralMatrix(const MoleculeGraph& graph, const std::string& suffix,
-                                                std::string& emptyReason);
+std::optional<SquareMatrix> BuildAggregatedMatrix(const MoleculeGraph& graph, const std::string& suffix,
+                                                  std::string& emptyReason);
 
 } // namespace grafida::families
 

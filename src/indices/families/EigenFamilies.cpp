@@ -1,12 +1,12 @@
-// The spectral family: thirteen aggregates of the eigenvalues and the leading
+// The eigenvalue family: thirteen aggregates of the eigenvalues and the leading
 // eigenvector of each symmetric matrix of the molecule's graph. The unsymmetric
 // Cluj and Szeged matrices enter in their Hadamard-symmetric form M ∘ Mᵀ, whose half
 // sum is the IP index GRAFIDA prints beside them. Layer and shell matrices are not
-// square and have no spectrum.
+// square and have no eigenvalues.
 
 #include "indices/AtomicProperties.h"
+#include "indices/families/EigenAggregates.h"
 #include "indices/families/Families.h"
-#include "indices/families/SpectralAggregates.h"
 #include "topology/GraphIndices.h"
 
 #include <Eigen/Dense>
@@ -17,7 +17,7 @@ namespace grafida::families {
 
 namespace {
 
-using A = SpectralAggregate;
+using A = EigenAggregate;
 
 // A matrix, or why the molecule has none.
 struct BuiltMatrix {
@@ -25,7 +25,7 @@ struct BuiltMatrix {
     std::string emptyReason;
 };
 
-struct SpectralMatrix {
+struct AggregatedMatrix {
     const char* suffix;
     const char* label;
     // Reads distances, paths or a whole-graph inverse: empty for a molecule in fragments.
@@ -190,9 +190,9 @@ constexpr const char* kBarysz = "Barysz, Jashari, Lall, Srivastava & Trinajstić
 constexpr const char* kDiudea = "Diudea, J. Chem. Inf. Comput. Sci. 37 (1997) 300";
 constexpr const char* kChung = "Chung, Spectral Graph Theory (AMS, 1997)";
 
-const std::vector<SpectralMatrix>& SpectralMatrices() {
+const std::vector<AggregatedMatrix>& AggregatedMatrices() {
     using W = AtomWeight;
-    static const std::vector<SpectralMatrix> matrices = {
+    static const std::vector<AggregatedMatrix> matrices = {
         {"A", "the adjacency matrix", false, false, true, kMordred,
          [](const MoleculeGraph& g) { return Built(Adjacency(g)); }},
         {"D", "the topological distance matrix", true, false, true, kMordred,
@@ -251,9 +251,9 @@ const std::vector<SpectralMatrix>& SpectralMatrices() {
 }
 
 // The aggregates a matrix has as columns, in column order.
-std::vector<A> AggregatesOf(const SpectralMatrix& matrix) {
+std::vector<A> AggregatesOf(const AggregatedMatrix& matrix) {
     std::vector<A> aggregates;
-    for (int k = 0; k < kSpectralAggregateCount; ++k) {
+    for (int k = 0; k < kEigenAggregateCount; ++k) {
         const auto aggregate = static_cast<A>(k);
         if (aggregate == A::SM1 && !matrix.withTrace)
             continue;
@@ -265,7 +265,7 @@ std::vector<A> AggregatesOf(const SpectralMatrix& matrix) {
 }
 
 const char* AggregateLabel(A aggregate) {
-    static const std::array<const char*, kSpectralAggregateCount> labels = {
+    static const std::array<const char*, kEigenAggregateCount> labels = {
         "graph energy",
         "leading eigenvalue",
         "spectral diameter",
@@ -283,7 +283,7 @@ const char* AggregateLabel(A aggregate) {
 }
 
 const char* AggregateDefinition(A aggregate) {
-    static const std::array<const char*, kSpectralAggregateCount> definitions = {
+    static const std::array<const char*, kEigenAggregateCount> definitions = {
         "sum of |eigenvalue|",
         "largest eigenvalue",
         "largest minus smallest eigenvalue",
@@ -300,15 +300,15 @@ const char* AggregateDefinition(A aggregate) {
     return definitions[static_cast<size_t>(aggregate)];
 }
 
-DescriptorFamily SpectralFamilyOf(const SpectralMatrix& matrix) {
+DescriptorFamily EigenFamilyOf(const AggregatedMatrix& matrix) {
     const std::string family = "spectral";
     const std::vector<A> aggregates = AggregatesOf(matrix);
     std::vector<DescriptorColumn> columns;
     for (A aggregate : aggregates)
-        columns.push_back(MakeColumn(
-            family, std::string(SpectralAggregateName(aggregate)) + "_" + matrix.suffix,
-            std::string(AggregateLabel(aggregate)) + " of " + matrix.label,
-            std::string(AggregateDefinition(aggregate)) + ", of " + matrix.label, matrix.reference));
+        columns.push_back(MakeColumn(family, std::string(EigenAggregateName(aggregate)) + "_" + matrix.suffix,
+                                     std::string(AggregateLabel(aggregate)) + " of " + matrix.label,
+                                     std::string(AggregateDefinition(aggregate)) + ", of " + matrix.label,
+                                     matrix.reference));
     return {family, std::move(columns), [&matrix, aggregates](const MoleculeGraph& graph) {
                 if (graph.AtomCount() == 0)
                     return EmptyRow(aggregates.size(), "the molecule has no atoms");
@@ -320,10 +320,10 @@ DescriptorFamily SpectralFamilyOf(const SpectralMatrix& matrix) {
                 std::vector<std::pair<int, int>> bonds;
                 for (const GraphBond& bond : graph.Bonds())
                     bonds.emplace_back(bond.a, bond.b);
-                const SpectralValues values = CalcSpectralAggregates(*built.matrix, bonds);
+                const EigenAggregateValues values = CalcEigenAggregates(*built.matrix, bonds);
                 std::vector<DescriptorCell> cells;
                 for (A aggregate : aggregates) {
-                    const SpectralValue& value = values[static_cast<size_t>(aggregate)];
+                    const EigenAggregateValue& value = values[static_cast<size_t>(aggregate)];
                     if (value.value && std::isfinite(*value.value))
                         cells.push_back(DescriptorCell::Of(*value.value));
                     else
@@ -336,16 +336,16 @@ DescriptorFamily SpectralFamilyOf(const SpectralMatrix& matrix) {
 
 } // namespace
 
-std::vector<SpectralMatrixKind> SpectralMatrixKinds() {
-    std::vector<SpectralMatrixKind> kinds;
-    for (const SpectralMatrix& matrix : SpectralMatrices())
+std::vector<AggregatedMatrixKind> AggregatedMatrixKinds() {
+    std::vector<AggregatedMatrixKind> kinds;
+    for (const AggregatedMatrix& matrix : AggregatedMatrices())
         kinds.push_back({matrix.suffix, matrix.label, matrix.global});
     return kinds;
 }
 
-std::optional<SquareMatrix> BuildSpectralMatrix(const MoleculeGraph& graph, const std::string& suffix,
-                                                std::string& emptyReason) {
-    for (const SpectralMatrix& matrix : SpectralMatrices()) {
+std::optional<SquareMatrix> BuildAggregatedMatrix(const MoleculeGraph& graph, const std::string& suffix,
+                                                  std::string& emptyReason) {
+    for (const AggregatedMatrix& matrix : AggregatedMatrices()) {
         if (suffix != matrix.suffix)
             continue;
         if (matrix.global && !graph.IsConnected()) {
@@ -360,10 +360,10 @@ std::optional<SquareMatrix> BuildSpectralMatrix(const MoleculeGraph& graph, cons
     return std::nullopt;
 }
 
-std::vector<DescriptorFamily> SpectralFamilies() {
+std::vector<DescriptorFamily> EigenFamilies() {
     std::vector<DescriptorFamily> families;
-    for (const SpectralMatrix& matrix : SpectralMatrices())
-        families.push_back(SpectralFamilyOf(matrix));
+    for (const AggregatedMatrix& matrix : AggregatedMatrices())
+        families.push_back(EigenFamilyOf(matrix));
     return families;
 }
 

@@ -1,5 +1,5 @@
 #pragma once
-// The thirteen numbers the spectral family takes from a real symmetric matrix of a
+// The thirteen numbers the eigenvalue family takes from a real symmetric matrix of a
 // molecule: sums and extremes of its eigenvalues and of the coefficients of its
 // leading eigenvector.
 
@@ -25,22 +25,23 @@ struct SquareMatrix {
 };
 
 // In column order: SpAbs, SpMax, SpDiam, SpAD, SpMAD, LogEE, SM1, VE1, VE2, VE3, VR1, VR2, VR3.
-enum class SpectralAggregate { SpAbs, SpMax, SpDiam, SpAD, SpMAD, LogEE, SM1, VE1, VE2, VE3, VR1, VR2, VR3 };
-inline constexpr int kSpectralAggregateCount = 13;
+enum class EigenAggregate { SpAbs, SpMax, SpDiam, SpAD, SpMAD, LogEE, SM1, VE1, VE2, VE3, VR1, VR2, VR3 };
+inline constexpr int kEigenAggregateCount = 13;
 
 // The column prefix of an aggregate ("SpAbs").
-const char* SpectralAggregateName(SpectralAggregate aggregate);
+const char* EigenAggregateName(EigenAggregate aggregate);
 
 // A value, or why there is none.
-struct SpectralValue {
+struct EigenAggregateValue {
     std::optional<double> value;
     std::string emptyReason;
 };
-using SpectralValues = std::array<SpectralValue, kSpectralAggregateCount>;
+using EigenAggregateValues = std::array<EigenAggregateValue, kEigenAggregateCount>;
 
 // The aggregates of the symmetric matrix m (n >= 1), the Randić-like ones over bonds.
 // The eigenvector ones are empty when the leading eigenvalue is degenerate, and VR*
 // when a bond's coefficient product is not positive.
-SpectralValues CalcSpectralAggregates(const SquareMatrix& m, const std::vector<std::pair<int, int>>& bonds);
+EigenAggregateValues CalcEigenAggregates(const SquareMatrix& m,
+                                         const std::vector<std::pair<int, int>>& bonds);
 
 } // namespace grafida

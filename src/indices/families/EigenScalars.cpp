@@ -1,4 +1,4 @@
-// Scalars of the adjacency and Laplacian spectra: Estrada index, algebraic
+// Scalars of the adjacency and Laplacian eigenvalues: Estrada index, algebraic
 // connectivity, spanning trees (exact), Kirchhoff index and the Mohar indices.
 
 #include "indices/families/Families.h"
@@ -14,7 +14,7 @@ namespace {
 __extension__ typedef __int128 Wide;
 
 // Eigenvalues (ascending) of the adjacency matrix (degreeFactor 0) or the Laplacian (1).
-Eigen::VectorXd Spectrum(const MoleculeGraph& graph, double degreeFactor) {
+Eigen::VectorXd GraphEigenvalues(const MoleculeGraph& graph, double degreeFactor) {
     const int n = graph.AtomCount();
     Eigen::MatrixXd m = Eigen::MatrixXd::Zero(n, n);
     for (int v = 0; v < n; ++v)
@@ -61,7 +61,7 @@ std::optional<Wide> SpanningTreeCount(const MoleculeGraph& graph) {
 
 } // namespace
 
-DescriptorFamily SpectralScalars() {
+DescriptorFamily EigenScalars() {
     const std::string f = "spectral scalars";
     std::vector<DescriptorColumn> columns = {
         MakeColumn(f, "EE_A", "Estrada index", "sum of exp(eigenvalue) of the adjacency matrix",
@@ -82,11 +82,11 @@ DescriptorFamily SpectralScalars() {
                 std::vector<DescriptorCell> row;
                 row.reserve(6);
                 double estrada = 0;
-                for (double lambda : Spectrum(graph, 0))
+                for (double lambda : GraphEigenvalues(graph, 0))
                     estrada += std::exp(lambda);
                 row.push_back(DescriptorCell::Of(estrada));
                 const std::string single = "a single atom (one Laplacian eigenvalue)";
-                const Eigen::VectorXd mu = Spectrum(graph, 1);
+                const Eigen::VectorXd mu = GraphEigenvalues(graph, 1);
                 if (n < 2)
                     row.push_back(DescriptorCell::Empty(single));
                 else

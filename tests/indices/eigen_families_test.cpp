@@ -1,4 +1,4 @@
-// The spectral family on graphs whose spectra are known in closed form or published,
+// The eigenvalue family on graphs whose eigenvalues are known in closed form or published,
 // and on the edge cases: a single atom, a molecule in two fragments, no carbon.
 
 #include "IndicesTesting.h"
@@ -14,7 +14,7 @@ using testing::BuildMolecule;
 using testing::ChainBonds;
 using testing::FamilyValues;
 
-TEST(SpectralFamily, PublishedAndClosedFormValues) {
+TEST(EigenFamilies, PublishedAndClosedFormValues) {
     const FamilyValues hexane(Alkane(6, ChainBonds(6)));
     const FamilyValues benzene(Benzene());
     const struct {
@@ -39,7 +39,7 @@ TEST(SpectralFamily, PublishedAndClosedFormValues) {
         {benzene, "SpAD_Dt", 42, 1e-12},
         {benzene, "SpMAD_Dt", 7, 1e-12},
         {benzene, "SM1_Dt", 0, 1e-12},
-        // Cycle C6: adjacency spectrum 2, 1, 1, -1, -1, -2; Laplacian 2 - those.
+        // Cycle C6: adjacency eigenvalues 2, 1, 1, -1, -1, -2; Laplacian 2 - those.
         {benzene, "SpAbs_A", 8, 1e-12},
         {benzene, "SpMax_L", 4, 1e-12},
         {benzene, "SpMax_Q", 4, 1e-12},
@@ -56,7 +56,7 @@ TEST(SpectralFamily, PublishedAndClosedFormValues) {
         EXPECT_NEAR(c.values[c.column], c.expected, c.tolerance) << c.column;
 }
 
-TEST(SpectralFamily, IdentitiesBetweenMatrices) {
+TEST(EigenFamilies, IdentitiesBetweenMatrices) {
     // Trees: the resistance distance and, with single bonds between carbons, the
     // Barysz matrix equal the distance matrix.
     const FamilyValues isobutane(Alkane(4, {{1, 2}, {2, 3}, {2, 4}}));
@@ -69,12 +69,12 @@ TEST(SpectralFamily, IdentitiesBetweenMatrices) {
             // A tree has one path per pair: the detour matrix is the distance matrix.
             EXPECT_NEAR((*values)[a + "_Dt"], (*values)[a + "_D"], 1e-9) << a;
         }
-    // Q and L share their spectrum on a bipartite graph.
+    // Q and L share their eigenvalues on a bipartite graph.
     for (const char* aggregate : {"SpAbs", "SpMax", "SpDiam", "SpAD", "LogEE"})
         EXPECT_NEAR(octane[std::string(aggregate) + "_Q"], octane[std::string(aggregate) + "_L"], 1e-9);
 }
 
-TEST(SpectralFamily, SingleAtom) {
+TEST(EigenFamilies, SingleAtom) {
     const FamilyValues chloride(BuildMolecule({{"Cl", 0}}, {}));
     const struct {
         const char* column;
@@ -88,8 +88,8 @@ TEST(SpectralFamily, SingleAtom) {
         EXPECT_TRUE(chloride.IsEmpty(column)) << column;
 }
 
-TEST(SpectralFamily, TwoFragmentsLeaveTheDistanceSpectraEmpty) {
-    // Two ethane molecules: the adjacency spectrum exists but its leading eigenvalue
+TEST(EigenFamilies, TwoFragmentsLeaveTheDistanceEigenvaluesEmpty) {
+    // Two ethane molecules: the adjacency eigenvalues exist but its leading eigenvalue
     // is degenerate; every distance-based matrix is undefined.
     const FamilyValues pair(Alkane(4, {{1, 2}, {3, 4}}));
     EXPECT_NEAR(pair["SpMax_A"], 1, 1e-12);
@@ -104,7 +104,7 @@ TEST(SpectralFamily, TwoFragmentsLeaveTheDistanceSpectraEmpty) {
     }
 }
 
-TEST(SpectralFamily, MoleculeWithoutCarbonAndElementsWithoutProperties) {
+TEST(EigenFamilies, MoleculeWithoutCarbonAndElementsWithoutProperties) {
     // Hydrazine: the Barysz matrices still scale by carbon's value.
     const FamilyValues hydrazine(BuildMolecule({{"N", 2}, {"N", 2}}, {{1, 2, TBondType::Single}}));
     // Dz by atomic number: bond weight 36/49, diagonal 1 - 6/7.

@@ -15,6 +15,6 @@ namespace grafida {
 // The eigenvalues of the square matrix's lower triangle read as a symmetric matrix,
 // in ascending order; nothing when the solver does not converge or the matrix is
 // empty, not square or holds an entry that is not a finite number.
-std::optional<std::vector<double>> SymmetricSpectrum(const TFLOATARRAY& matrix);
+std::optional<std::vector<double>> EigenvaluesOfSymmetric(const TFLOATARRAY& matrix);
 
 } // namespace grafida

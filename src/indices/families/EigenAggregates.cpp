@@ -1,4 +1,4 @@
-#include "indices/families/SpectralAggregates.h"
+#include "indices/families/EigenAggregates.h"
 
 #include <Eigen/Eigenvalues>
 #include <algorithm>
@@ -16,16 +16,17 @@ constexpr double kZeroProduct = 1e-24;
 
 } // namespace
 
-const char* SpectralAggregateName(SpectralAggregate aggregate) {
-    static const std::array<const char*, kSpectralAggregateCount> names = {
+const char* EigenAggregateName(EigenAggregate aggregate) {
+    static const std::array<const char*, kEigenAggregateCount> names = {
         "SpAbs", "SpMax", "SpDiam", "SpAD", "SpMAD", "LogEE", "SM1",
         "VE1",   "VE2",   "VE3",    "VR1",  "VR2",   "VR3"};
     return names[static_cast<size_t>(aggregate)];
 }
 
-SpectralValues CalcSpectralAggregates(const SquareMatrix& m, const std::vector<std::pair<int, int>>& bonds) {
-    using A = SpectralAggregate;
-    SpectralValues values;
+EigenAggregateValues CalcEigenAggregates(const SquareMatrix& m,
+                                         const std::vector<std::pair<int, int>>& bonds) {
+    using A = EigenAggregate;
+    EigenAggregateValues values;
     const auto set = [&](A aggregate, double value) { values[static_cast<size_t>(aggregate)].value = value; };
     const auto leave = [&](A aggregate, const std::string& reason) {
         values[static_cast<size_t>(aggregate)].emptyReason = reason;

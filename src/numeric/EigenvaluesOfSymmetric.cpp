@@ -1,11 +1,11 @@
-#include "numeric/SymmetricSpectrum.h"
+#include "numeric/EigenvaluesOfSymmetric.h"
 
 #include <Eigen/Eigenvalues>
 #include <cmath>
 
 namespace grafida {
 
-std::optional<std::vector<double>> SymmetricSpectrum(const TFLOATARRAY& matrix) {
+std::optional<std::vector<double>> EigenvaluesOfSymmetric(const TFLOATARRAY& matrix) {
     const auto n = static_cast<Eigen::Index>(matrix.Rows());
     if (n == 0 || !matrix.IsSquare())
         return std::nullopt;
