@@ -96,7 +96,7 @@ public:
         case BasicMatrix::Distance:
             return &graph_.DistanceMatrix();
         case BasicMatrix::Detour:
-            return &graph_.DetourMatrix();
+            return graph_.DetourMatrix();
         case BasicMatrix::ClujDistance:
             return graph_.ClujDistanceMatrices().whole.get();
         case BasicMatrix::ClujDetour:

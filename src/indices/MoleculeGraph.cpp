@@ -22,6 +22,7 @@ struct MoleculeGraph::Cache {
     std::optional<TFLOATARRAY> adjacency;
     std::optional<TFLOATARRAY> distance;
     std::unique_ptr<TFLOATARRAY> detour;
+    bool detourTried = false;
     std::optional<ClujMatrices> clujDistance;
     std::optional<ClujMatrices> clujDetour;
 };
@@ -206,10 +207,12 @@ const TFLOATARRAY& MoleculeGraph::DistanceMatrix() const {
     return *cache_->distance;
 }
 
-const TFLOATARRAY& MoleculeGraph::DetourMatrix() const {
-    if (!cache_->detour)
+const TFLOATARRAY* MoleculeGraph::DetourMatrix() const {
+    if (!cache_->detourTried) {
+        cache_->detourTried = true;
         cache_->detour = CalcDetour(&AdjacencyMatrix());
-    return *cache_->detour;
+    }
+    return cache_->detour.get();
 }
 
 const ClujMatrices& MoleculeGraph::ClujDistanceMatrices() const {
@@ -221,7 +224,7 @@ const ClujMatrices& MoleculeGraph::ClujDistanceMatrices() const {
 const ClujMatrices& MoleculeGraph::ClujDetourMatrices() const {
     if (!cache_->clujDetour)
         cache_->clujDetour =
-            CalcClujDetourMatrices(&AdjacencyMatrix(), &DistanceMatrix(), &DetourMatrix(), true, true);
+            CalcClujDetourMatrices(&AdjacencyMatrix(), &DistanceMatrix(), DetourMatrix(), true, true);
     return *cache_->clujDetour;
 }
 

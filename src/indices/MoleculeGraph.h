@@ -116,7 +116,8 @@ public:
     // the whole matrix and its fragmental companion (CjDi and CFDi, CjDe and CFDe).
     const TFLOATARRAY& AdjacencyMatrix() const;
     const TFLOATARRAY& DistanceMatrix() const;
-    const TFLOATARRAY& DetourMatrix() const;
+    // Nothing when the detour matrix could not be built (the reporter was told why).
+    const TFLOATARRAY* DetourMatrix() const;
     const ClujMatrices& ClujDistanceMatrices() const;
     const ClujMatrices& ClujDetourMatrices() const;
 

@@ -147,6 +147,7 @@ TEST_F(App, CancelStopsAReadingThatCannotBeInterrupted) {
         ProgressGuard progress(2);
         TMolecula first;
         first.SetName("first");
+        first.SetSourceFile("chain.smi");
         onMolecule(std::move(first));
         while (!*release) // deaf to Cancel, as an embedding is
             std::this_thread::sleep_for(std::chrono::milliseconds(5));
@@ -168,6 +169,7 @@ TEST_F(App, CancelStopsAReadingThatCannotBeInterrupted) {
     EXPECT_TRUE(clockRan);
     EXPECT_TRUE(sawBar);
     EXPECT_TRUE(Work().molecules.Empty());
+    EXPECT_TRUE(Work().moleculeSources.empty()) << "a cancelled load names no source";
     EXPECT_EQ(Main().HintPanel().text(), "Cancelled: nothing was kept");
     EXPECT_FALSE(Main().Progress().Bar().isVisible());
     EXPECT_FALSE(Main().CommandRunning());

@@ -20,7 +20,10 @@ DescriptorFamily DetourIndices() {
             [](const MoleculeGraph& graph) {
                 if (!graph.IsConnected())
                     return EmptyRow(3, graph.DisconnectedNote());
-                const TFLOATARRAY& detour = graph.DetourMatrix();
+                const TFLOATARRAY* built = graph.DetourMatrix();
+                if (!built)
+                    return EmptyRow(3, "the detour matrix could not be built");
+                const TFLOATARRAY& detour = *built;
                 const int n = graph.AtomCount();
                 double sum = 0, hyper = 0, harary = 0;
                 for (int i = 1; i <= n; ++i)

@@ -199,7 +199,7 @@ const std::vector<AggregatedMatrix>& AggregatedMatrices() {
          [](const MoleculeGraph& g) { return Built(Distance(g)); }},
         {"Dt", "the detour matrix", true, true, true, kMordred,
          [](const MoleculeGraph& g) {
-             const TFLOATARRAY* detour = &g.DetourMatrix();
+             const TFLOATARRAY* detour = g.DetourMatrix();
              return detour ? Built(FromArray(*detour)) : Missing("the detour matrix could not be built");
          }},
         {"DzZ", "the Barysz matrix weighted by atomic number", true, true, true, kBarysz,

@@ -3,6 +3,7 @@
 #include "molecule/Messages.h"
 #include "molecule/Molecula.h"
 #include "molecule/MoleculeFiles.h"
+#include "numeric/CollectingReporter.h"
 #include "numeric/MatrixText.h"
 #include "numeric/Messages.h"
 #include "numeric/Progress.h"
@@ -41,22 +42,12 @@ std::string UnreadRecordsCaption(const std::string& path) {
     return fs::path(path).filename().string() + "-unread.txt";
 }
 
-// Keeps the messages of one file, to be shown as one.
-class CollectingReporter final : public Reporter {
-public:
-    void Error(const std::string& text) override { texts.push_back(text); }
-    void Inform(const std::string& text) override { texts.push_back(text); }
-    Answer Ask(const std::string&, Question kind) override {
-        return kind == Question::YesNo ? Answer::No : Answer::Cancel;
-    }
-    std::vector<std::string> texts;
-};
-
 void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths, const MoleculeReading& read,
                    const ShowDetails& showDetails) {
     // Every file is read before any name is listed, so a cancelled load lists nothing.
     std::vector<std::string> loaded;
     std::vector<std::string> replaced;
+    std::vector<std::pair<std::string, std::string>> sources; // name, file read from
     const ShowDetails details =
         showDetails ? showDetails : [](const std::string&, const std::vector<std::string>&) {};
     read(
@@ -77,13 +68,15 @@ void LoadMolecules(Workspace& workspace, const std::vector<std::string>& paths, 
                 molecule.SetName(listedAs);
             if (!molecule.SaveToFile(workspace.WorkFilePath(molecule.Name())))
                 return;
-            workspace.moleculeSources[molecule.Name()] = molecule.SourceFile();
+            sources.emplace_back(molecule.Name(), molecule.SourceFile());
             if (listedAs.empty())
                 loaded.push_back(molecule.Name());
             else if (std::find(replaced.begin(), replaced.end(), listedAs) == replaced.end())
                 replaced.push_back(listedAs);
         },
         details);
+    for (auto& [name, source] : sources)
+        workspace.moleculeSources[name] = std::move(source);
     for (auto& name : loaded)
         workspace.molecules.Append(std::move(name));
     if (!replaced.empty()) {
@@ -145,21 +138,22 @@ void ReadMoleculeFiles(const std::vector<std::string>& paths, MoleculeList liste
         }
         // Each record is a molecule of its own, under a name no other molecule has.
         // Thousands of bad records must not mean thousands of boxes.
-        CollectingReporter messages;
+        std::vector<std::string> messages;
+        CollectingReporter collector(messages);
         MoleculeFileSummary summary;
         {
-            ReporterScope collect(messages);
+            ReporterScope collect(collector);
             summary = ReadMoleculeFile(path, {}, taken, deliver);
         }
-        if (messages.texts.size() <= 1) {
-            for (const std::string& text : messages.texts)
+        if (messages.size() <= 1) {
+            for (const std::string& text : messages)
                 CurrentReporter().Error(text);
             continue;
         }
         const std::string caption = UnreadRecordsCaption(path);
         ShowError(workspace_messages::kUnreadRecordsSummary, summary.failed, summary.loaded + summary.failed,
-                  path, messages.texts.front(), caption);
-        onDetails(caption, messages.texts);
+                  path, messages.front(), caption);
+        onDetails(caption, messages);
     }
 }
 
