@@ -20,6 +20,10 @@ for file in "${expected[@]}"; do
 done
 [[ ! -e $prefix/bin/MASS.DAT && ! -e $prefix/bin/ELNEG.DAT ]] || fail "element data installed in bin/"
 gzip -t "$prefix/share/man/man1/grafida-cli.1.gz"
+if [[ $qt == ON ]]; then
+    desktop-file-validate "$prefix/share/applications/grafida.desktop"
+    grep -qx "Icon=grafida" "$prefix/share/applications/grafida.desktop" || fail "the desktop entry names another icon"
+fi
 
 # Run from another folder, so that nothing is found through the current one.
 cd "$work"
