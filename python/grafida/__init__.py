@@ -19,13 +19,14 @@ from typing import Iterable, Optional, Sequence, Union
 
 from ._grafida import Error, Molecule
 from . import _grafida
+from ._element_data import element_data_dir as _element_data_dir
+from ._version import __version__
 
 __all__ = ["Error", "GrafidaWarning", "Molecule", "read", "from_smiles", "indices", "index_columns"]
 
 Error.__module__ = Molecule.__module__ = __name__
 
-# The element data files (MASS.DAT, ELNEG.DAT) lie beside the module.
-_grafida._set_data_dir(os.path.dirname(os.path.abspath(__file__)))
+_grafida._set_data_dir(_element_data_dir())
 
 
 class GrafidaWarning(UserWarning):

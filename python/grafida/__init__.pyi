@@ -7,6 +7,8 @@ import pandas
 
 PathLike = Union[str, os.PathLike[str]]
 
+__version__: str
+
 class Error(RuntimeError):
     """A failure of the core; str(error) is the program's own message."""
 

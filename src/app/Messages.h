@@ -45,4 +45,20 @@ inline constexpr const char* kReciprocalCaption = "Calculate reciprocal";
 
 inline constexpr const char* kMatrixManagerCaption = "List all matrices stored in memory";
 
+// grafida --help, written before any window exists, so it works without a display.
+inline constexpr const char* kCommandLineUsage = R"(Usage: grafida [FILE...]
+
+GRAFIDA, the desktop program: topological matrices and indices of molecular
+graphs. Files named here open as if dropped on the window: molecule files
+(.hin, .sdf, .mol, .mol2, .smi, .smiles) or matrix files (.M), not both kinds
+at once.
+
+Options:
+  --help         this text
+  --version      the program's version
+Qt's own options (-platform NAME, -style NAME, ...) are taken as well.
+
+grafida-cli runs the same computations without a display.
+)";
+
 } // namespace grafida::app_messages

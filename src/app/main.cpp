@@ -1,6 +1,7 @@
 // GRAFIDA, the desktop program: the splash window, then the main window; files
 // named on the command line open as if dropped on it.
 
+#include "app/Messages.h"
 #include "app/QtReporter.h"
 #include "app/TFMain.h"
 #include "app/TFormSplash.h"
@@ -12,7 +13,10 @@
 #include <QFile>
 #include <QIcon>
 #include <QThread>
+#include <cstdio>
 #include <memory>
+#include <optional>
+#include <string_view>
 
 namespace {
 
@@ -23,9 +27,27 @@ void WaitForNextSecond() {
         QThread::msleep(1);
 }
 
+// --help and --version are answered before Qt starts, so that they work without a
+// display; nothing when neither is on the command line.
+std::optional<int> AnswerInformationOption(int argc, char** argv) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument = argv[i];
+        const char* text = nullptr;
+        if (argument == "--help" || argument == "-h")
+            text = grafida::app_messages::kCommandLineUsage;
+        else if (argument == "--version")
+            text = "grafida " GRAFIDA_VERSION "\n";
+        if (text)
+            return std::fputs(text, stdout) >= 0 && std::fflush(stdout) == 0 ? 0 : 1;
+    }
+    return std::nullopt;
+}
+
 } // namespace
 
 int main(int argc, char** argv) {
+    if (const auto status = AnswerInformationOption(argc, argv))
+        return *status;
     QApplication application(argc, argv);
     QApplication::setWindowIcon(QIcon(QStringLiteral(":/grafida/grafida.png")));
 

@@ -30,6 +30,12 @@ const char* FileNameOf(ElementDataKind kind) {
     return kind == ElementDataKind::Mass ? "MASS.DAT" : "ELNEG.DAT";
 }
 
+bool HoldsElementData(const std::filesystem::path& folder) {
+    std::error_code error;
+    return std::filesystem::is_regular_file(folder / FileNameOf(ElementDataKind::Mass), error) ||
+           std::filesystem::is_regular_file(folder / FileNameOf(ElementDataKind::Electronegativity), error);
+}
+
 const char* MissingMessageOf(ElementDataKind kind) {
     return kind == ElementDataKind::Mass ? molecule_messages::kMassFileMissing
                                          : molecule_messages::kChargesFileMissing;
@@ -45,9 +51,17 @@ std::string WithoutBlanks(std::string_view symbol) {
 
 } // namespace
 
+std::string ElementDataDirOf(const std::string& executableFolder) {
+    const std::filesystem::path beside(executableFolder);
+    if (HoldsElementData(beside))
+        return executableFolder;
+    const auto shared = beside.parent_path() / "share" / "grafida";
+    return HoldsElementData(shared) ? shared.string() : executableFolder;
+}
+
 std::string ElementDataDir() {
     const std::string& chosen = ChosenDataDir();
-    return chosen.empty() ? ExecutableDir() : chosen;
+    return chosen.empty() ? ElementDataDirOf(ExecutableDir()) : chosen;
 }
 
 void SetElementDataDir(std::string folder) {

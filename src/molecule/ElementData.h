@@ -1,7 +1,8 @@
 #pragma once
 // The element data files "MASS.DAT" (atomic masses) and "ELNEG.DAT" (Sanderson
 // electronegativities): one element a line, the symbol, one blank, the value.
-// They sit next to the executable unless a folder is set.
+// A build folder keeps them next to the executables, an installed program in
+// <prefix>/share/grafida beside its bin/ folder; a folder set in code wins.
 
 #include <optional>
 #include <string>
@@ -11,8 +12,12 @@
 namespace grafida {
 
 // The folder holding the element data files: the one set by SetElementDataDir, else
-// the folder of the running executable.
+// ElementDataDirOf the running executable's folder.
 std::string ElementDataDir();
+// The executable's own folder when it holds "MASS.DAT" or "ELNEG.DAT", else
+// ../share/grafida when that holds one of them, else the executable's folder (so the
+// missing file's message stays the one it always was).
+std::string ElementDataDirOf(const std::string& executableFolder);
 // An empty folder returns to the executable's folder.
 void SetElementDataDir(std::string folder);
 

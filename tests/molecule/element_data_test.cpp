@@ -85,5 +85,21 @@ TEST(ElementData, FilesSitNextToTheExecutable) {
     EXPECT_EQ(ElectronegativityOf("O"), 3.654);
 }
 
+TEST(ElementData, InstalledProgramsReadTheShareFolder) {
+    // <prefix>/bin beside <prefix>/share/grafida, as a package or cmake --install lays
+    // them out; a build folder's bin/ holding its own copy keeps it.
+    ScratchDir prefix;
+    const auto bin = prefix.path() / "bin";
+    const auto share = prefix.path() / "share" / "grafida";
+    std::filesystem::create_directories(bin);
+    EXPECT_EQ(ElementDataDirOf(bin.string()), bin.string()); // nothing anywhere: the message names bin/
+    std::filesystem::create_directories(share);
+    EXPECT_EQ(ElementDataDirOf(bin.string()), bin.string()); // an empty share folder is not taken
+    prefix.write("share/grafida/ELNEG.DAT", "C 2.746\n");
+    EXPECT_EQ(ElementDataDirOf(bin.string()), share.string());
+    prefix.write("bin/MASS.DAT", "C 12.011\n");
+    EXPECT_EQ(ElementDataDirOf(bin.string()), bin.string());
+}
+
 } // namespace
 } // namespace grafida
