@@ -49,20 +49,6 @@ inline constexpr const char* kHinUtf16 =
 inline constexpr const char* kMoleculeFileChanged =
     "Can not read molecule file %s: it changed while it was being read";
 
-// Files refused before a byte is read: nothing there, a name whose extension is no
-// molecule file's, a text that is none of the formats, or a compressed file that
-// cannot be expanded (the reason follows).
-inline constexpr const char* kMoleculeFileMissing = "Can not read molecule file %s: No such file";
-inline constexpr const char* kHinFileMissing = "Can not read molecule from HIN file %s: No such file";
-inline constexpr const char* kFormatOfNameUnknown =
-    "Can not read molecule file %s: its name does not tell its format; molecule files are "
-    ".hin, .sdf, .sd, .mol, .mol2, .smi and .smiles, each also compressed as NAME.sdf.gz";
-inline constexpr const char* kFormatOfContentUnknown =
-    "Can not read molecule file %s: its content is none of HIN, SDF, MOL or MOL2 (SMILES are "
-    "read only when their format is given)";
-inline constexpr const char* kMoleculeFileNotCopied = "Can not read molecule file %s: %s";
-inline constexpr const char* kStandardInputTwice = "standard input can be read only once";
-
 // Faults with their line of the file: "line N: " and what is wrong there.
 inline constexpr const char* kHinFaultOnLine = "Can not read molecule from HIN file %s: line %d: %s";
 inline constexpr const char* kFaultOnLine = "line %d: %s";

@@ -151,6 +151,40 @@ TEST(CliFaults, AStoppedRunEndsOnAWholeRowAndSaysSo) {
     }
 }
 
+// The same run into --output FILE: stopped, it leaves FILE as it was and no
+// temporary file beside it.
+TEST(CliFaults, AStoppedRunLeavesTheOutputFileAsItWas) {
+    ScratchDir dir;
+    std::string smiles;
+    for (int k = 1; k <= 20000; ++k)
+        smiles += "CC(C)C" + std::string(k % 3, 'C') + " m" + std::to_string(k) + "\n";
+    const std::string input = dir.write("many.smi", smiles);
+    const std::string folder = dir.file("out");
+    std::filesystem::create_directory(folder);
+    const std::string out = dir.write("out/table.csv", "precious");
+    const pid_t cli = Start({"indices", "--quiet", "--no-3d", "--indices", "wiener,randic", "--jobs", "1",
+                             "--output", out, input},
+                            dir.file("stdout.txt"), dir.file("err.txt"));
+    // Stopped once the temporary beside it holds a few hundred rows.
+    bool writing = false;
+    for (int tries = 0; tries < 20000 && !writing; ++tries) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::error_code gone;
+            writing = writing || (IsAtomicWriteTemporary(entry.path().filename().string()) &&
+                                  std::filesystem::file_size(entry.path(), gone) > 20000 && !gone);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(writing) << "the table was not seen being written";
+    ASSERT_EQ(::kill(cli, SIGTERM), 0);
+    const int status = WaitFor(cli);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    EXPECT_EQ(ReadFile(out), "precious");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    EXPECT_EQ(ReadFile(dir.file("stdout.txt")), "");
+    EXPECT_THAT(ReadFile(dir.file("err.txt")), HasSubstr("stopped by SIGTERM"));
+}
+
 // Watches a folder for new files.
 class FolderWatch {
 public:

@@ -5,6 +5,7 @@
 #include "CliRun.h"
 #include "numeric/TextFile.h"
 
+#include <array>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -347,6 +348,47 @@ TEST(CliInputs, HelpOfEachCommand) {
         EXPECT_EQ(run.status, 2) << words;
         EXPECT_EQ(run.out, "") << words;
         EXPECT_NE(run.err, "") << words;
+    }
+}
+
+// The bash completion, asked as bash asks it: the words so far and the one being typed.
+TEST(CliInputs, BashCompletionOffersCommandsOptionsAndFiles) {
+    ScratchDir dir;
+    for (const char* name : {"a.hin", "b.SDF.gz", "c.smi", "d.txt", "e.M", "f.sd", "g.mol2"})
+        dir.write(name, "");
+    std::filesystem::create_directory(dir.file("sub"));
+    const std::string script = std::string(GRAFIDA_DATA_DIR) + "/../packaging/completion/grafida-cli";
+    const struct {
+        const char* words; // the last one is being typed
+        const char* offered;
+    } cases[] = {
+        {"grafida-cli ''", "--help --version depict eigen help indices matrices"},
+        {"grafida-cli in", "indices"},
+        {"grafida-cli help ''", "depict eigen indices matrices"},
+        {"grafida-cli indices --format ''", "csv hin json mol mol2 sdf smi tsv"},
+        {"grafida-cli depict --format ''", "hin mol mol2 png sdf smi svg"},
+        {"grafida-cli matrices --format ''", "hin mol mol2 sdf smi"},
+        {"grafida-cli matrices --only AD,C", "AD,CFDe AD,CFDi AD,CON AD,CjDe AD,CjDi"},
+        {"grafida-cli indices --emb", "--embed-3d"},
+        {"grafida-cli matrices --o", "--only --out --output"},
+        {"grafida-cli indices ''", "a.hin b.SDF.gz c.smi f.sd g.mol2 sub"},
+        {"grafida-cli indices --format hin ''", "a.hin b.SDF.gz c.smi d.txt e.M f.sd g.mol2 sub"},
+        {"grafida-cli eigen ''", "e.M sub"},
+    };
+    for (const auto& c : cases) {
+        const std::string command = "cd " + dir.path().string() + " && bash -c 'source " + script +
+                                    " && COMP_WORDS=(\"$@\") && COMP_CWORD=$((${#COMP_WORDS[@]} - 1)) && "
+                                    "_grafida_cli && printf \"%s\\n\" \"${COMPREPLY[@]}\" | LC_ALL=C sort | "
+                                    "tr \"\\n\" \" \"' completion " +
+                                    c.words;
+        FILE* pipe = ::popen(command.c_str(), "r");
+        ASSERT_NE(pipe, nullptr);
+        std::string offered;
+        std::array<char, 4096> buffer;
+        for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
+            offered.append(buffer.data(), n);
+        EXPECT_EQ(::pclose(pipe), 0) << c.words;
+        EXPECT_EQ(offered, std::string(c.offered) + " ") << c.words;
     }
 }
 

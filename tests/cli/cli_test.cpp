@@ -333,7 +333,9 @@ TEST(Cli, DepictWritesOneNumberedSvgPerMolecule) {
         const CliRun refused =
             Cli(std::string("depict --format '") + format + "' --out " + out + Samples({"ethanol"}), dir);
         EXPECT_EQ(refused.status, 2) << format;
-        EXPECT_THAT(refused.err, ::testing::HasSubstr("--format takes svg or png")) << format;
+        EXPECT_THAT(refused.err,
+                    ::testing::HasSubstr("and svg, png for the output, not '" + std::string(format) + "'"))
+            << format;
     }
 }
 

@@ -1,5 +1,8 @@
 #include "workspace/files/InputCopy.h"
 
+#include "numeric/Reporter.h"
+#include "workspace/Messages.h"
+
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
@@ -47,7 +50,11 @@ bool WriteAll(int fd, const char* bytes, std::size_t size) {
 }
 
 std::string CopyFailure() {
-    return std::string("it could not be copied to a temporary file: ") + std::strerror(errno);
+    return FormatMessage(workspace_messages::kInputNotCopied, std::strerror(errno));
+}
+
+std::string ReadFailure() {
+    return FormatMessage(workspace_messages::kInputUnreadable, std::strerror(errno));
 }
 
 // Expands the gzip members that follow one another in source, the first of which
@@ -55,7 +62,7 @@ std::string CopyFailure() {
 bool Gunzip(const std::string& first, const ByteSource& source, int fd, std::string& reason) {
     z_stream stream{};
     if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) {
-        reason = "zlib could not start";
+        reason = FormatMessage(workspace_messages::kInputUnreadable, "zlib could not start");
         return false;
     }
     const std::unique_ptr<z_stream, int (*)(z_stream*)> end(&stream, inflateEnd);
@@ -71,7 +78,7 @@ bool Gunzip(const std::string& first, const ByteSource& source, int fd, std::str
         std::memmove(input.data(), stream.next_in, kept);
         const long long read = source(input.data() + kept, input.size() - kept);
         if (read < 0) {
-            reason = std::string("it could not be read: ") + std::strerror(errno);
+            reason = ReadFailure();
             return false;
         }
         ended = read == 0;
@@ -89,7 +96,7 @@ bool Gunzip(const std::string& first, const ByteSource& source, int fd, std::str
             if (stream.avail_in == 0)
                 return true;
             if (!StartsAsGzip(reinterpret_cast<const char*>(stream.next_in), stream.avail_in)) {
-                reason = "it holds other data after its gzip data";
+                reason = workspace_messages::kGzipFollowedByOther;
                 return false;
             }
             inflateReset(&stream);
@@ -101,8 +108,7 @@ bool Gunzip(const std::string& first, const ByteSource& source, int fd, std::str
         stream.avail_out = static_cast<uInt>(output.size());
         const int status = inflate(&stream, Z_NO_FLUSH);
         if (status != Z_OK && status != Z_STREAM_END && status != Z_BUF_ERROR) {
-            reason =
-                std::string("it is damaged gzip data (") + (stream.msg ? stream.msg : "zlib error") + ")";
+            reason = FormatMessage(workspace_messages::kGzipDamaged, stream.msg ? stream.msg : "zlib error");
             return false;
         }
         const std::size_t produced = output.size() - stream.avail_out;
@@ -115,7 +121,7 @@ bool Gunzip(const std::string& first, const ByteSource& source, int fd, std::str
         else if (stream.avail_in == 0 && ended && produced < output.size())
             break;
     }
-    reason = "its gzip data end early (the file is cut short)";
+    reason = workspace_messages::kGzipCutShort;
     return false;
 }
 
@@ -149,12 +155,12 @@ std::shared_ptr<const InputCopy> CopyInput(const ByteSource& source, Compression
     while (first.size() < 2 && (read = source(chunk.data(), chunk.size())) > 0)
         first.append(chunk.data(), static_cast<std::size_t>(read));
     if (read < 0) {
-        reason = std::string("it could not be read: ") + std::strerror(errno);
+        reason = ReadFailure();
         return nullptr;
     }
     const bool gzip = StartsAsGzip(first.data(), first.size());
     if (compression == Compression::Gzip && !gzip) {
-        reason = first.empty() ? "it is empty, not gzip data" : "it is not gzip data";
+        reason = first.empty() ? workspace_messages::kEmptyNotGzip : workspace_messages::kNotGzip;
         return nullptr;
     }
     if (compression != Compression::None && gzip)
@@ -169,7 +175,7 @@ std::shared_ptr<const InputCopy> CopyInput(const ByteSource& source, Compression
             return nullptr;
         }
     if (read < 0) {
-        reason = std::string("it could not be read: ") + std::strerror(errno);
+        reason = ReadFailure();
         return nullptr;
     }
     return copy;

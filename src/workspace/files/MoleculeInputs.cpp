@@ -47,7 +47,7 @@ std::shared_ptr<const InputCopy> CopyOfStandardInput(std::string& reason) {
 std::shared_ptr<const InputCopy> CopyOfGzipFile(const std::string& path, std::string& reason) {
     InputFile in(path);
     if (in.Status() != ReadStatus::Ok) {
-        reason = in.NotAFile() ? "it is not a regular file" : std::string("it could not be opened");
+        reason = in.NotAFile() ? workspace_messages::kInputNotAFile : workspace_messages::kInputNotOpened;
         return nullptr;
     }
     return CopyInput([&](char* buffer, std::size_t size) { return in.Read(buffer, size); }, Compression::Gzip,
@@ -67,8 +67,8 @@ bool MoleculeFileExpander::Expand(const std::string& path, std::vector<MoleculeI
     if (options_.dashIsStandardInput && path == "-") {
         source = kStandardInputName;
         if (standardInputTaken_) {
-            ShowError(molecule_messages::kMoleculeFileNotCopied, source,
-                      molecule_messages::kStandardInputTwice);
+            ShowError(workspace_messages::kMoleculeFileRefused, source,
+                      workspace_messages::kStandardInputTwice);
             return false;
         }
         standardInputTaken_ = true;
@@ -76,7 +76,7 @@ bool MoleculeFileExpander::Expand(const std::string& path, std::vector<MoleculeI
         if (copy && !format)
             format = MoleculeFormatOfText(copy->Head(kHeadLooked));
         if (copy && !format) {
-            ShowError(molecule_messages::kFormatOfContentUnknown, source);
+            ShowError(workspace_messages::kFormatOfContentUnknown, source);
             return false;
         }
     } else {
@@ -84,20 +84,20 @@ bool MoleculeFileExpander::Expand(const std::string& path, std::vector<MoleculeI
         if (!format)
             format = MoleculeFormatOfFile(gzip ? std::string_view(path).substr(0, path.size() - 3) : path);
         if (Missing(path)) {
-            ShowError(format == MoleculeFormat::Hin ? molecule_messages::kHinFileMissing
-                                                    : molecule_messages::kMoleculeFileMissing,
+            ShowError(format == MoleculeFormat::Hin ? workspace_messages::kHinFileMissing
+                                                    : workspace_messages::kMoleculeFileMissing,
                       path);
             return false;
         }
         if (!format) {
-            ShowError(molecule_messages::kFormatOfNameUnknown, path);
+            ShowError(workspace_messages::kFormatOfNameUnknown, path);
             return false;
         }
         if (gzip)
             copy = CopyOfGzipFile(path, reason);
     }
     if (!copy && !reason.empty()) {
-        ShowError(molecule_messages::kMoleculeFileNotCopied, source, reason);
+        ShowError(workspace_messages::kMoleculeFileRefused, source, reason);
         return false;
     }
     const std::string file = copy ? copy->Path() : path;
