@@ -20,11 +20,8 @@ struct CliRun {
     std::string err;
 };
 
-// Runs grafida-cli with the given words (shell-quoted by the caller where needed);
-// before goes in front of the command ("LC_ALL=de_DE.UTF-8 ", "printf 'CCO\n' | ").
-inline CliRun Cli(const std::string& words, const ScratchDir& dir, const std::string& before = "") {
-    const std::string errFile = dir.file("stderr.txt");
-    const std::string command = before + std::string(GRAFIDA_CLI) + " " + words + " 2>" + errFile;
+// Runs a shell command; what it wrote to standard output and its exit status.
+inline CliRun RunShell(const std::string& command) {
     CliRun run;
     FILE* pipe = ::popen(command.c_str(), "r");
     if (!pipe)
@@ -35,8 +32,36 @@ inline CliRun Cli(const std::string& words, const ScratchDir& dir, const std::st
         run.out.append(buffer.data(), n);
     const int status = ::pclose(pipe);
     run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+    return run;
+}
+
+// Runs grafida-cli with the given words (shell-quoted by the caller where needed);
+// before goes in front of the command ("LC_ALL=de_DE.UTF-8 ", "printf 'CCO\n' | ").
+inline CliRun Cli(const std::string& words, const ScratchDir& dir, const std::string& before = "") {
+    const std::string errFile = dir.file("stderr.txt");
+    CliRun run = RunShell(before + std::string(GRAFIDA_CLI) + " " + words + " 2>" + errFile);
     run.err = ReadFile(errFile);
     return run;
+}
+
+inline std::vector<std::string> Lines(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string line; std::getline(in, line);)
+        lines.push_back(line);
+    return lines;
+}
+
+// A propane record of an SDF file, carbons 1.5 apart on a line.
+inline std::string PropaneBlock(const std::string& title) {
+    return title + "\n  by hand\n\n"
+                   "  3  2  0  0  0  0  0  0  0  0999 V2000\n"
+                   "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                   "    1.5000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                   "    3.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
+                   "  1  2  1  0  0  0  0\n"
+                   "  2  3  1  0  0  0  0\n"
+                   "M  END\n$$$$\n";
 }
 
 // The cells of molecule's row in a table with a header line, by column name.

@@ -2,6 +2,7 @@
 // Ctrl+C, links planted in the output folder. Nothing may be lost or cut without a
 // word, and nothing written outside the output folder.
 
+#include "CliRun.h"
 #include "numeric/TextFile.h"
 #include "support/RecordingReporter.h"
 
@@ -23,6 +24,7 @@ namespace grafida {
 namespace {
 
 using ::testing::HasSubstr;
+using testing::Lines;
 using testing::ReadFile;
 using testing::ScratchDir;
 
@@ -79,14 +81,6 @@ Finished RunCli(const std::vector<std::string>& arguments, const std::string& ou
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir.file("stderr.txt"))};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // /dev/full takes nothing, as a full disk: every command says so and fails.

@@ -5,7 +5,6 @@
 #include "CliRun.h"
 #include "numeric/TextFile.h"
 
-#include <array>
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
@@ -20,24 +19,14 @@ using testing::CliRun;
 using testing::Field;
 using ::testing::HasSubstr;
 using testing::IndicesRow;
+using testing::Lines;
 using ::testing::Not;
+using testing::PropaneBlock;
 using testing::ReadFile;
 using testing::ScratchDir;
 
 const std::string kSamples = std::string(GRAFIDA_DATA_DIR) + "/samples/";
 const std::string kGerman = "LC_ALL=de_DE.UTF-8 ";
-
-// A propane record of an SDF file, carbons 1.5 apart on a line.
-std::string PropaneBlock(const std::string& title) {
-    return title + "\n  by hand\n\n"
-                   "  3  2  0  0  0  0  0  0  0  0999 V2000\n"
-                   "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                   "    1.5000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                   "    3.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                   "  1  2  1  0  0  0  0\n"
-                   "  2  3  1  0  0  0  0\n"
-                   "M  END\n$$$$\n";
-}
 
 const char* kPropaneMol2 = "@<TRIPOS>MOLECULE\npropane\n 3 2 0 0 0\nSMALL\nNO_CHARGES\n\n"
                            "@<TRIPOS>ATOM\n"
@@ -45,14 +34,6 @@ const char* kPropaneMol2 = "@<TRIPOS>MOLECULE\npropane\n 3 2 0 0 0\nSMALL\nNO_CH
                            "2 C2 1.5 0.0 0.0 C.3 1 MOL 0.0\n"
                            "3 C3 3.0 0.0 0.0 C.3 1 MOL 0.0\n"
                            "@<TRIPOS>BOND\n1 1 2 1\n2 2 3 1\n";
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
-}
 
 // file.gz beside file, as gzip writes it.
 std::string Gzip(const std::string& file) {
@@ -381,14 +362,9 @@ TEST(CliInputs, BashCompletionOffersCommandsOptionsAndFiles) {
                                     "_grafida_cli && printf \"%s\\n\" \"${COMPREPLY[@]}\" | LC_ALL=C sort | "
                                     "tr \"\\n\" \" \"' completion " +
                                     c.words;
-        FILE* pipe = ::popen(command.c_str(), "r");
-        ASSERT_NE(pipe, nullptr);
-        std::string offered;
-        std::array<char, 4096> buffer;
-        for (size_t n; (n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0;)
-            offered.append(buffer.data(), n);
-        EXPECT_EQ(::pclose(pipe), 0) << c.words;
-        EXPECT_EQ(offered, std::string(c.offered) + " ") << c.words;
+        const CliRun run = testing::RunShell(command);
+        EXPECT_EQ(run.status, 0) << c.words;
+        EXPECT_EQ(run.out, std::string(c.offered) + " ") << c.words;
     }
 }
 

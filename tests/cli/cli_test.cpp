@@ -30,6 +30,7 @@ using testing::Cli;
 using testing::CliRun;
 using testing::Field;
 using testing::IndicesRow;
+using testing::PropaneBlock;
 using testing::ReadFile;
 using testing::ScratchDir;
 
@@ -392,18 +393,6 @@ TEST(Cli, UsageErrorsExitTwo) {
     }
     EXPECT_EQ(Cli("--help", dir).status, 0);
     EXPECT_THAT(Cli("--version", dir).out, ::testing::StartsWith("grafida-cli "));
-}
-
-// A propane record of an SDF file, carbons 1.5 apart on a line.
-std::string PropaneBlock(const std::string& title) {
-    return title + "\n  by hand\n\n"
-                   "  3  2  0  0  0  0  0  0  0  0999 V2000\n"
-                   "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                   "    1.5000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                   "    3.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                   "  1  2  1  0  0  0  0\n"
-                   "  2  3  1  0  0  0  0\n"
-                   "M  END\n$$$$\n";
 }
 
 TEST(Cli, EveryRecordOfALibraryIsOneMoleculeAndABadRecordFailsAlone) {
