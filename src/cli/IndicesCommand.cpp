@@ -69,6 +69,7 @@ public:
         if (write_.Descriptor() < 0 || ::dup2(write_.Descriptor(), STDOUT_FILENO) < 0)
             throw UsageError("--output " + path + " cannot be written");
         RemoveWhenInterrupted(write_.TemporaryPath());
+        NameOutput(path);
     }
     void Commit() {
         if (!write_.Commit())

@@ -84,10 +84,12 @@ whose format is told from its content (HIN, SDF/MOL, MOL2; SMILES only with
 --format smi); gzip data there are expanded too.
 )";
 
-constexpr const char* kEndHelp = R"(
+constexpr const char* kHelpHelp = R"(
   help [COMMAND], --help  this text, or the help of one command
   --version      the program's version
+)";
 
+constexpr const char* kExitHelp = R"(
 Exit status: 0 all went well, 1 some input failed (named on standard error; the
 others are still processed) or the output could not be written, 2 usage error.
 SIGINT (Ctrl+C) or SIGTERM stops a run between two molecules, leaving whole rows
@@ -107,20 +109,21 @@ void AllowAllDescriptors() {
 
 std::string GeneralHelp() {
     return std::string(kUsageLine) + "\nCommands:\n" + kMatricesHelp + kEigenHelp + kIndicesHelp +
-           kDepictHelp + kBatchHelp + kEndHelp;
+           kDepictHelp + kBatchHelp + kHelpHelp + kExitHelp;
 }
 
 // The help of one command; nothing for a word that is no command.
 std::optional<std::string> CommandHelp(const std::string& command) {
     const std::string usage = "Usage: grafida-cli " + command + " [OPTIONS] FILE...\n\n";
     if (command == "matrices")
-        return usage + kMatricesHelp + kBatchHelp;
+        return usage + kMatricesHelp + kBatchHelp + kExitHelp;
     if (command == "indices")
-        return usage + kIndicesHelp + kBatchHelp;
+        return usage + kIndicesHelp + kBatchHelp + kExitHelp;
     if (command == "depict")
-        return usage + kDepictHelp + kBatchHelp;
+        return usage + kDepictHelp + kBatchHelp + kExitHelp;
     if (command == "eigen")
-        return "Usage: grafida-cli eigen [OPTIONS] FILE.M [NAME...]\n\n" + std::string(kEigenHelp);
+        return "Usage: grafida-cli eigen [OPTIONS] FILE.M [NAME...]\n\n" + std::string(kEigenHelp) +
+               kExitHelp;
     return std::nullopt;
 }
 

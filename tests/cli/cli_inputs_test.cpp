@@ -4,6 +4,7 @@
 
 #include "CliRun.h"
 #include "numeric/TextFile.h"
+#include "support/FileSizeLimit.h"
 
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -145,6 +146,14 @@ TEST(CliInputs, InputsThatCannotBeReadAreNamedWithTheReason) {
         EXPECT_EQ(Lines(run.out).size(), 2u) << c.file;
         EXPECT_EQ(Lines(run.out).back().substr(0, 8), "benzene,") << c.file;
     }
+    // No room for the expanded copy: named, nothing read from a part of it.
+    {
+        const testing::FileSizeLimit full(300);
+        ASSERT_TRUE(full.active());
+        const CliRun run = Cli("indices --quiet " + gz, dir);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.err, HasSubstr(gz + ": it could not be copied to a temporary file: File too large"));
+    }
     // A format given for all makes any name readable.
     const CliRun given = Cli("indices --quiet --format sdf " + dir.file("notes.txt"), dir);
     EXPECT_EQ(given.status, 0) << given.err;
@@ -247,6 +256,16 @@ TEST(CliInputs, OutputFileIsWrittenWholeOrNotAtAll) {
         Cli("indices --quiet --output " + target + " " + dir.file("missing.hin") + " " + files, dir);
     EXPECT_EQ(failed.status, 1);
     EXPECT_EQ(ReadFile(target), toStdout.out);
+    // A disk that fills up: the run fails with the file's name, the old table stays.
+    {
+        const std::string precious = dir.write("full.csv", "precious");
+        const testing::FileSizeLimit full(300);
+        ASSERT_TRUE(full.active());
+        const CliRun run = Cli("indices --quiet --output " + precious + " " + files, dir);
+        EXPECT_EQ(run.status, 1);
+        EXPECT_THAT(run.err, HasSubstr("cannot write to " + precious + ": File too large"));
+        EXPECT_EQ(ReadFile(precious), "precious");
+    }
     // Nowhere to write: a usage error before anything is computed.
     const CliRun nowhere = Cli("indices --output " + dir.file("no/such/folder/t.csv") + " " + files, dir);
     EXPECT_EQ(nowhere.status, 2);
