@@ -33,7 +33,7 @@ def assert_frames_equal(got, expected):
 
 @pytest.mark.parametrize("with_3d", [True, False])
 def test_indices_equal_the_cli_csv(cli, inputs, with_3d):
-    arguments = ["indices", "--jobs", "2", "--quiet", *inputs] + ([] if with_3d else ["--no-3d"])
+    arguments = ["indices", "--jobs", "2", "--quiet", *inputs] + (["--embed-3d"] if with_3d else ["--no-3d"])
     expected = pandas.read_csv(io.StringIO(cli(*arguments)))
     got = grafida.indices(inputs, jobs=2, with_3d=with_3d)
     assert_frames_equal(got, expected)

@@ -21,7 +21,7 @@ def test_basic_matrices_equal_the_cli_output(cli, sample):
 def test_matrices_of_a_smiles_equal_the_cli_output_of_its_file(cli, tmp_path):
     smiles = tmp_path / "two.smi"
     smiles.write_text("CC(=O)Oc1ccccc1C(=O)O aspirin\nC1CCC2CCCCC2C1\n")
-    expected = parse_matrix_text(cli("matrices", "--width", "0", "--decimals", "10", "--quiet", smiles))
+    expected = parse_matrix_text(cli("matrices", "--width", "0", "--decimals", "10", "--quiet", "--embed-3d", smiles))
     molecules = grafida.read(smiles)
     assert [m.name for m in molecules] == ["aspirin", "two-2"]
     for molecule in molecules:

@@ -22,13 +22,13 @@ Arguments::Arguments(const std::vector<std::string>& words, const std::set<std::
         const std::string name = word.substr(0, equals);
         if (valued.count(name)) {
             if (equals != std::string::npos)
-                values_[name] = word.substr(equals + 1);
+                values_[name].push_back(word.substr(equals + 1));
             else if (i + 1 < words.size())
-                values_[name] = words[++i];
+                values_[name].push_back(words[++i]);
             else
                 throw UsageError("option " + name + " needs a value");
         } else if (flags.count(name) && equals == std::string::npos) {
-            values_[name] = "";
+            values_[name].push_back("");
         } else {
             throw UsageError("unknown option " + word);
         }
@@ -39,7 +39,12 @@ std::optional<std::string> Arguments::Value(const std::string& option) const {
     const auto found = values_.find(option);
     if (found == values_.end())
         return std::nullopt;
-    return found->second;
+    return found->second.back();
+}
+
+std::vector<std::string> Arguments::Values(const std::string& option) const {
+    const auto found = values_.find(option);
+    return found == values_.end() ? std::vector<std::string>{} : found->second;
 }
 
 long long Arguments::Integer(const std::string& option, long long fallback, long long low,

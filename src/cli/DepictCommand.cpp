@@ -19,23 +19,21 @@ constexpr double kPngScale = 2;
 } // namespace
 
 int RunDepict(const std::vector<std::string>& words) {
-    const Arguments arguments(words, {"--out", "--format", "--jobs", "--timeout"}, {"--quiet"});
-    const std::string format = arguments.Value("--format").value_or("svg");
-    if (format != "svg" && format != "png")
-        throw UsageError("--format takes svg or png, not '" + format + "'");
+    const Arguments arguments(words, kBatchValued, kBatchFlags);
+    const BatchOptions batch = ReadBatchOptions(arguments, {"svg", "png"});
+    const std::string format = batch.outputFormat.value_or("svg");
     const bool png = format == "png";
     const std::vector<std::string>& files = arguments.Operands();
     if (files.empty())
         throw UsageError("depict needs at least one molecule file");
-    const std::string out = arguments.Value("--out").value_or(".");
+    const std::string out = batch.out.value_or(".");
     std::error_code error;
     std::filesystem::create_directories(out, error);
     if (!std::filesystem::is_directory(out))
         throw UsageError("--out " + out + " is not a folder that can be created");
-    const BatchOptions batch = ReadBatchOptions(arguments);
 
     int failed = 0;
-    const std::vector<MoleculeInput> inputs = ExpandMoleculeFiles(files, failed);
+    const std::vector<MoleculeInput> inputs = ExpandMoleculeFiles(files, batch.sources, failed);
     bool skipped = false;
     const std::vector<MoleculeInput> runnable = FirstOfEachName(inputs, skipped);
     // The drawing needs no 3D positions: SMILES are not embedded.

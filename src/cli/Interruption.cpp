@@ -17,6 +17,11 @@ extern "C" void NoteInterruption(int signal) {
     AbandonFileWrites();
 }
 
+std::string& TemporaryToRemove() {
+    static std::string path;
+    return path;
+}
+
 struct sigaction previousInt {};
 struct sigaction previousTerm {};
 
@@ -45,7 +50,13 @@ const char* InterruptionName(int signal) {
     return signal == SIGINT ? "SIGINT" : signal == SIGTERM ? "SIGTERM" : "a signal";
 }
 
+void RemoveWhenInterrupted(const std::string& path) {
+    TemporaryToRemove() = path;
+}
+
 void EndByInterruption(int signal) {
+    if (!TemporaryToRemove().empty())
+        ::unlink(TemporaryToRemove().c_str());
     std::signal(signal, SIG_DFL);
     sigset_t only;
     sigemptyset(&only);

@@ -5,6 +5,8 @@
 // stops at its next turn, says so on stderr and ends by the same signal, so that a
 // shell sees the process as interrupted. A second signal ends the process at once.
 
+#include <string>
+
 namespace grafida::cli {
 
 // Installs the handlers while it lives.
@@ -21,6 +23,9 @@ int PendingInterruption();
 
 // "SIGINT", "SIGTERM".
 const char* InterruptionName(int signal);
+
+// A temporary file that EndByInterruption removes (the output being written).
+void RemoveWhenInterrupted(const std::string& path);
 
 // Ends the process by signal, with the signal's default action.
 [[noreturn]] void EndByInterruption(int signal);

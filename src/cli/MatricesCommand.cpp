@@ -8,6 +8,7 @@
 #include "numeric/MatrixText.h"
 #include "numeric/TextFile.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 
@@ -52,8 +53,8 @@ std::string JoinLines(const std::vector<std::string>& lines, const char* end) {
 } // namespace
 
 int RunMatrices(const std::vector<std::string>& words) {
-    const Arguments arguments(words, {"--only", "--width", "--decimals", "--out", "--jobs", "--timeout"},
-                              {"--formatted", "--quiet", "--no-3d"});
+    const Arguments arguments(words, With(kBatchValued, {"--only", "--width", "--decimals"}),
+                              With(kBatchFlags, {"--formatted"}));
     std::vector<const MatrixKind*> kinds = ParseSelection(arguments.Value("--only"));
     const auto width = static_cast<std::uint8_t>(arguments.Integer("--width", 4, 0, 255));
     const auto decimals = static_cast<std::uint8_t>(arguments.Integer("--decimals", 2, 0, 255));
@@ -69,7 +70,7 @@ int RunMatrices(const std::vector<std::string>& words) {
     if (files.empty())
         throw UsageError("matrices needs at least one molecule file");
 
-    const auto out = arguments.Value("--out");
+    const auto& out = batch.out;
     if (out) {
         std::error_code error;
         std::filesystem::create_directories(*out, error);
@@ -77,17 +78,26 @@ int RunMatrices(const std::vector<std::string>& words) {
             throw UsageError("--out " + *out + " is not a folder that can be created");
     }
     int failed = 0;
-    const std::vector<MoleculeInput> inputs = ExpandMoleculeFiles(files, failed);
-    const MoleculeReadOptions read{.embed3D = !batch.no3d};
+    const std::vector<MoleculeInput> inputs = ExpandMoleculeFiles(files, batch.sources, failed);
+    const MoleculeReadOptions read{.embed3D = batch.embed3D};
+    const auto isD3D = [](const MatrixKind* kind) { return kind->basic == BasicMatrix::Distance3D; };
+    if (SmilesLack3D(inputs, batch) && std::any_of(kinds.begin(), kinds.end(), isD3D))
+        NoteSmilesLack3D("their D3D matrices are left out");
     const char* lineEnd = out ? "\r\n" : "\n";
     auto task = [&](const MoleculeInput& input, std::string& output) {
         const auto molecule = ReadMolecule(input, read);
         if (!molecule)
             return false;
-        BasicMatrixResults results = CalcBasicMatrices(*molecule, selection);
+        const bool lacks3D = input.format == MoleculeFormat::Smiles && !batch.embed3D;
+        BasicMatrixSelection chosen = selection;
+        if (lacks3D)
+            chosen[static_cast<size_t>(BasicMatrix::Distance3D)] = false;
+        BasicMatrixResults results = CalcBasicMatrices(*molecule, chosen);
         StringListTarget text;
         bool ok = true;
         for (const MatrixKind* kind : kinds) {
+            if (lacks3D && isD3D(kind))
+                continue;
             std::optional<TFLOATARRAY> built;
             const TFLOATARRAY* matrix = nullptr;
             if (kind->basic) {

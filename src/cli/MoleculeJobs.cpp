@@ -15,9 +15,12 @@
 
 namespace grafida::cli {
 
-std::vector<MoleculeInput> ExpandMoleculeFiles(const std::vector<std::string>& files, int& failed) {
+std::vector<MoleculeInput> ExpandMoleculeFiles(const std::vector<std::string>& files,
+                                               const MoleculeSourceOptions& sources, int& failed) {
+    if (sources.dashIsStandardInput && std::count(files.begin(), files.end(), "-") > 1)
+        throw UsageError("standard input (-) can be read only once");
     std::vector<MoleculeInput> inputs;
-    MoleculeFileExpander expander;
+    MoleculeFileExpander expander(sources);
     for (const std::string& file : files) {
         std::vector<std::string> messages;
         const bool read = expander.Expand(file, inputs, messages);
@@ -50,15 +53,58 @@ std::optional<TMolecula> ReadMolecule(const std::string& hinFile) {
     return ReadMoleculeInput(MoleculeInput{.file = hinFile});
 }
 
-BatchOptions ReadBatchOptions(const Arguments& arguments) {
+std::set<std::string> With(std::set<std::string> options, const std::set<std::string>& more) {
+    options.insert(more.begin(), more.end());
+    return options;
+}
+
+BatchOptions ReadBatchOptions(const Arguments& arguments, const std::vector<std::string>& outputFormats) {
     BatchOptions options;
+    for (const std::string& value : arguments.Values("--format")) {
+        const bool output =
+            std::find(outputFormats.begin(), outputFormats.end(), value) != outputFormats.end();
+        const auto input = MoleculeFormatNamed(value);
+        if (!output && !input) {
+            std::string outputs;
+            for (const std::string& format : outputFormats)
+                outputs += (outputs.empty() ? "" : ", ") + format;
+            throw UsageError("--format takes hin, sdf, mol, mol2 or smi for the molecule files" +
+                             (outputs.empty() ? std::string() : " and " + outputs + " for the output") +
+                             ", not '" + value + "'");
+        }
+        if ((output && options.outputFormat && *options.outputFormat != value) ||
+            (input && options.sources.format && *options.sources.format != *input))
+            throw UsageError("--format is given two " + std::string(output ? "output" : "molecule file") +
+                             " formats");
+        if (output)
+            options.outputFormat = value;
+        else
+            options.sources.format = input;
+    }
+    if (arguments.Has("--out") && arguments.Has("--output") &&
+        arguments.Value("--out") != arguments.Value("--output"))
+        throw UsageError("--out and --output are one option, given two values");
+    options.out = arguments.Has("--output") ? arguments.Value("--output") : arguments.Value("--out");
     const unsigned cores = std::thread::hardware_concurrency();
     options.jobs = static_cast<int>(arguments.Integer("--jobs", cores ? cores : 1, 1, 1024));
     if (arguments.Has("--timeout"))
         options.timeoutSeconds = arguments.Number("--timeout", 0, 0.001, 1e7);
     options.quiet = arguments.Has("--quiet");
+    options.embed3D = arguments.Has("--embed-3d");
     options.no3d = arguments.Has("--no-3d");
+    if (options.embed3D && options.no3d)
+        throw UsageError("--embed-3d and --no-3d ask for opposite things");
     return options;
+}
+
+bool SmilesLack3D(const std::vector<MoleculeInput>& inputs, const BatchOptions& options) {
+    return !options.embed3D && !options.no3d &&
+           std::any_of(inputs.begin(), inputs.end(),
+                       [](const MoleculeInput& input) { return input.format == MoleculeFormat::Smiles; });
+}
+
+void NoteSmilesLack3D(const char* what) {
+    std::fprintf(stderr, "grafida-cli: SMILES have no 3D coordinates without --embed-3d: %s\n", what);
 }
 
 std::vector<MoleculeInput> FirstOfEachName(const std::vector<MoleculeInput>& inputs, bool& failed) {

@@ -11,14 +11,16 @@
 
 #include <functional>
 #include <optional>
+#include <set>
 #include <string>
 #include <vector>
 
 namespace grafida::cli {
 
-// The molecules of files, in order. A file of records that cannot be read has been
-// named on stderr and counts in failed.
-std::vector<MoleculeInput> ExpandMoleculeFiles(const std::vector<std::string>& files, int& failed);
+// The molecules of files, in order ("-" is standard input). A file that cannot be
+// read has been named on stderr and counts in failed.
+std::vector<MoleculeInput> ExpandMoleculeFiles(const std::vector<std::string>& files,
+                                               const MoleculeSourceOptions& sources, int& failed);
 
 // Reads one input and takes it through its work file's text and back, as the
 // program does before every command (same text, same reader, coordinates come back
@@ -34,10 +36,31 @@ struct BatchOptions {
     int jobs = 1;
     std::optional<double> timeoutSeconds;
     bool quiet = false;
-    // --no-3d: SMILES are not embedded and no 3D distances are computed.
+    // --embed-3d: SMILES are given 3D coordinates; without it they have none.
+    bool embed3D = false;
+    // --no-3d: no 3D distances are computed, for any molecule.
     bool no3d = false;
+    // --format with a molecule file format, and "-" for standard input.
+    MoleculeSourceOptions sources{.dashIsStandardInput = true};
+    // --format with one of the subcommand's output formats.
+    std::optional<std::string> outputFormat;
+    // --out or --output.
+    std::optional<std::string> out;
 };
-BatchOptions ReadBatchOptions(const Arguments& arguments);
+// One --format option takes both kinds of format by value, since the molecule files'
+// (hin, sdf, mol, mol2, smi) and the output's (outputFormats) share no value; each kind
+// may be given once.
+BatchOptions ReadBatchOptions(const Arguments& arguments, const std::vector<std::string>& outputFormats = {});
+
+// The options of ReadBatchOptions, to add to a subcommand's own.
+inline const std::set<std::string> kBatchValued = {"--jobs", "--timeout", "--format", "--out", "--output"};
+inline const std::set<std::string> kBatchFlags = {"--quiet", "--embed-3d", "--no-3d"};
+std::set<std::string> With(std::set<std::string> options, const std::set<std::string>& more);
+
+// True when a SMILES input goes without the 3D coordinates the run would use: the
+// run then says so once, rather than once per molecule.
+bool SmilesLack3D(const std::vector<MoleculeInput>& inputs, const BatchOptions& options);
+void NoteSmilesLack3D(const char* what);
 
 // Work for one input: fills output (printed or written by the caller) and says
 // whether it succeeded; its messages are collected through the reporter.

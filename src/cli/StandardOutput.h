@@ -5,6 +5,7 @@
 // is a failure of the run, never silence.
 
 #include <stdexcept>
+#include <string>
 #include <string_view>
 
 namespace grafida::cli {
@@ -17,5 +18,9 @@ public:
 
 // Writes text to standard output completely; raises OutputFailed when it cannot.
 void WriteOutput(std::string_view text);
+
+// What standard output is called in that failure: "standard output", or the file
+// it was sent to.
+void NameOutput(const std::string& name);
 
 } // namespace grafida::cli

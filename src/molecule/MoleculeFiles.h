@@ -17,8 +17,19 @@ namespace grafida {
 enum class MoleculeFormat { Hin, Sdf, Mol, Mol2, Smiles };
 
 // The format a file name's extension stands for, compared without regard to case:
-// .hin, .sdf, .mol, .mol2, .smi, .smiles; nothing for any other name.
+// .hin, .sdf, .sd, .mol, .mol2, .smi, .smiles; nothing for any other name.
 std::optional<MoleculeFormat> MoleculeFormatOfFile(std::string_view path);
+
+// The format the first lines of a molecule file show: MOL2 (a @<TRIPOS> line), SDF
+// (a counts line of V2000 or V3000 as the fourth line, or a $$$$ line) or HIN (a line
+// beginning with the keyword mol or atom). Nothing otherwise: SMILES included, since
+// a line of letters could be almost anything.
+std::optional<MoleculeFormat> MoleculeFormatOfText(std::string_view head);
+
+// The format's name as users give it: hin, sdf, mol, mol2, smi; and back, accepting
+// sd and smiles too, in any letter case.
+const char* MoleculeFormatName(MoleculeFormat format);
+std::optional<MoleculeFormat> MoleculeFormatNamed(std::string_view name);
 
 // True when the file's extension is one of a molecule file's.
 bool IsMoleculeFile(std::string_view path);

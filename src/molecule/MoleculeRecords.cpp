@@ -199,13 +199,65 @@ std::optional<MoleculeFormat> MoleculeFormatOfFile(std::string_view path) {
     if (dot == std::string_view::npos)
         return std::nullopt;
     static const std::map<std::string, MoleculeFormat> formats = {
-        {".hin", MoleculeFormat::Hin},    {".sdf", MoleculeFormat::Sdf},
-        {".mol", MoleculeFormat::Mol},    {".mol2", MoleculeFormat::Mol2},
-        {".smi", MoleculeFormat::Smiles}, {".smiles", MoleculeFormat::Smiles}};
+        {".hin", MoleculeFormat::Hin},      {".sdf", MoleculeFormat::Sdf},   {".sd", MoleculeFormat::Sdf},
+        {".mol", MoleculeFormat::Mol},      {".mol2", MoleculeFormat::Mol2}, {".smi", MoleculeFormat::Smiles},
+        {".smiles", MoleculeFormat::Smiles}};
     const auto found = formats.find(LowerAscii(file.substr(dot)));
     if (found == formats.end())
         return std::nullopt;
     return found->second;
+}
+
+std::optional<MoleculeFormat> MoleculeFormatOfText(std::string_view head) {
+    if (head.starts_with("\xEF\xBB\xBF"))
+        head.remove_prefix(3);
+    // Enough lines to pass a HIN file's comments and header, few enough to stay quick.
+    constexpr size_t kLinesLooked = 200;
+    const auto lines = SplitLines(head);
+    bool hin = false;
+    for (size_t i = 0; i < std::min(lines.size(), kLinesLooked); ++i) {
+        const std::string_view line = lines[i];
+        if (line.starts_with("@<TRIPOS>"))
+            return MoleculeFormat::Mol2;
+        if ((i == 3 && (line.find("V2000") != std::string_view::npos ||
+                        line.find("V3000") != std::string_view::npos)) ||
+            TrimBlanks(line) == "$$$$")
+            return MoleculeFormat::Sdf;
+        const auto fields = SplitFields(line);
+        hin = hin || (!fields.empty() && (fields.front() == "mol" || fields.front() == "atom"));
+    }
+    if (hin)
+        return MoleculeFormat::Hin;
+    return std::nullopt;
+}
+
+const char* MoleculeFormatName(MoleculeFormat format) {
+    switch (format) {
+    case MoleculeFormat::Hin:
+        return "hin";
+    case MoleculeFormat::Sdf:
+        return "sdf";
+    case MoleculeFormat::Mol:
+        return "mol";
+    case MoleculeFormat::Mol2:
+        return "mol2";
+    case MoleculeFormat::Smiles:
+        return "smi";
+    }
+    return "";
+}
+
+std::optional<MoleculeFormat> MoleculeFormatNamed(std::string_view name) {
+    const std::string lower = LowerAscii(name);
+    if (lower == "sd")
+        return MoleculeFormat::Sdf;
+    if (lower == "smiles")
+        return MoleculeFormat::Smiles;
+    for (const MoleculeFormat format : {MoleculeFormat::Hin, MoleculeFormat::Sdf, MoleculeFormat::Mol,
+                                        MoleculeFormat::Mol2, MoleculeFormat::Smiles})
+        if (lower == MoleculeFormatName(format))
+            return format;
+    return std::nullopt;
 }
 
 bool IsMoleculeFile(std::string_view path) {

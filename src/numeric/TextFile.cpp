@@ -202,27 +202,46 @@ void CutUtf8(std::string& text, std::size_t bytes) {
         text.pop_back();
 }
 
-bool WriteFileAtomically(const std::string& path, std::string_view content, Links links) {
-    const std::filesystem::path target(links == Links::Follow ? ResolveTarget(path) : path);
+AtomicFileWrite::AtomicFileWrite(const std::string& path, Links links)
+    : target_(links == Links::Follow ? ResolveTarget(path) : path), links_(links) {
+    const std::filesystem::path target(target_);
     std::error_code error;
     const auto status = links == Links::Follow ? std::filesystem::status(target, error)
                                                : std::filesystem::symlink_status(target, error);
     if (std::filesystem::is_directory(status))
-        return false;
+        return;
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : ".";
-    std::string temporary = (folder / TemporaryName(target.filename().string())).string();
-    const int fd = ::mkstemps(temporary.data(), static_cast<int>(kTemporaryEnd.size()));
-    if (fd < 0)
+    temporary_ = (folder / TemporaryName(target.filename().string())).string();
+    fd_ = ::mkstemps(temporary_.data(), static_cast<int>(kTemporaryEnd.size()));
+    if (fd_ < 0)
+        temporary_.clear();
+}
+
+AtomicFileWrite::~AtomicFileWrite() {
+    if (fd_ >= 0) {
+        ::close(fd_);
+        ::unlink(temporary_.c_str());
+    }
+}
+
+bool AtomicFileWrite::Commit() {
+    if (fd_ < 0)
         return false;
-    bool ok = WriteAll(fd, content) && ::fchmod(fd, ModeFor(target, links)) == 0 && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
+    bool ok = ::fchmod(fd_, ModeFor(target_, links_)) == 0 && ::fsync(fd_) == 0;
+    ok = ::close(fd_) == 0 && ok;
+    fd_ = -1;
     if (ok && !abandoned.load())
-        ok = ::rename(temporary.c_str(), target.c_str()) == 0;
+        ok = ::rename(temporary_.c_str(), target_.c_str()) == 0;
     else
         ok = false;
     if (!ok)
-        ::unlink(temporary.c_str());
+        ::unlink(temporary_.c_str());
     return ok;
+}
+
+bool WriteFileAtomically(const std::string& path, std::string_view content, Links links) {
+    AtomicFileWrite write(path, links);
+    return write.Descriptor() >= 0 && WriteAll(write.Descriptor(), content) && write.Commit();
 }
 
 bool IsAtomicWriteTemporary(std::string_view fileName) {

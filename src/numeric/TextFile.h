@@ -75,6 +75,30 @@ enum class Links {
 // recognisable; it is removed on every failure.
 bool WriteFileAtomically(const std::string& path, std::string_view content, Links links = Links::Follow);
 
+// The same for content made piece by piece (a table written row by row): the pieces
+// go to Descriptor(), Commit() puts the file in place. Destroyed uncommitted, or
+// committed after AbandonFileWrites, it removes its temporary and leaves the target
+// as it was.
+class AtomicFileWrite {
+public:
+    AtomicFileWrite(const std::string& path, Links links);
+    ~AtomicFileWrite();
+    AtomicFileWrite(const AtomicFileWrite&) = delete;
+    AtomicFileWrite& operator=(const AtomicFileWrite&) = delete;
+
+    // -1 when the temporary file could not be made (or the target is a folder).
+    int Descriptor() const { return fd_; }
+    const std::string& TemporaryPath() const { return temporary_; }
+    // False, with the temporary removed, when the content cannot be made lasting.
+    bool Commit();
+
+private:
+    std::string target_;
+    std::string temporary_;
+    Links links_;
+    int fd_ = -1;
+};
+
 // True for the name (without folder) of a temporary file of WriteFileAtomically.
 bool IsAtomicWriteTemporary(std::string_view fileName);
 

@@ -19,6 +19,31 @@ inline constexpr const char* kMixedFiles = "Molecule or Matrices list not omogen
 inline constexpr const char* kCannotWriteFile = "Can't write file %s";
 inline constexpr const char* kCannotWriteSettings = "Can't write settings file %s";
 inline constexpr const char* kCannotCreateWorkFolder = "Can't create the work folder in %s";
+
+// Files refused before a byte is read: nothing there, a name whose extension is no
+// molecule file's, a text that is none of the formats, or a compressed file that
+// cannot be expanded (the reason follows).
+inline constexpr const char* kMoleculeFileMissing = "Can not read molecule file %s: No such file";
+inline constexpr const char* kHinFileMissing = "Can not read molecule from HIN file %s: No such file";
+inline constexpr const char* kFormatOfNameUnknown =
+    "Can not read molecule file %s: its name does not tell its format; molecule files are "
+    ".hin, .sdf, .sd, .mol, .mol2, .smi and .smiles, each also compressed as NAME.sdf.gz";
+inline constexpr const char* kFormatOfContentUnknown =
+    "Can not read molecule file %s: its content is none of HIN, SDF, MOL or MOL2 (SMILES are "
+    "read only when their format is given)";
+inline constexpr const char* kMoleculeFileRefused = "Can not read molecule file %s: %s";
+inline constexpr const char* kStandardInputTwice = "standard input can be read only once";
+// Why a compressed file or standard input could not be copied.
+inline constexpr const char* kNotGzip = "it is not gzip data";
+inline constexpr const char* kEmptyNotGzip = "it is empty, not gzip data";
+inline constexpr const char* kGzipDamaged = "it is damaged gzip data (%s)";
+inline constexpr const char* kGzipCutShort = "its gzip data end early (the file is cut short)";
+inline constexpr const char* kGzipFollowedByOther = "it holds other data after its gzip data";
+inline constexpr const char* kInputUnreadable = "it could not be read: %s";
+inline constexpr const char* kInputNotCopied = "it could not be copied to a temporary file: %s";
+inline constexpr const char* kInputNotAFile = "it is not a regular file";
+inline constexpr const char* kInputNotOpened = "it could not be opened";
+
 // A name chosen in a dialog that is no longer in the matrix list.
 inline constexpr const char* kMatrixNotStored = "Matrix %s is not in the matrix list";
 

@@ -2,6 +2,7 @@
 // Ctrl+C, links planted in the output folder. Nothing may be lost or cut without a
 // word, and nothing written outside the output folder.
 
+#include "CliRun.h"
 #include "numeric/TextFile.h"
 #include "support/RecordingReporter.h"
 
@@ -23,6 +24,7 @@ namespace grafida {
 namespace {
 
 using ::testing::HasSubstr;
+using testing::Lines;
 using testing::ReadFile;
 using testing::ScratchDir;
 
@@ -79,14 +81,6 @@ Finished RunCli(const std::vector<std::string>& arguments, const std::string& ou
         std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, ReadFile(dir.file("stderr.txt"))};
-}
-
-std::vector<std::string> Lines(const std::string& text) {
-    std::vector<std::string> lines;
-    std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
-        lines.push_back(line);
-    return lines;
 }
 
 // /dev/full takes nothing, as a full disk: every command says so and fails.
@@ -149,6 +143,40 @@ TEST(CliFaults, AStoppedRunEndsOnAWholeRowAndSaysSo) {
                     HasSubstr("stopped by " + name + " after " + std::to_string(rows.size() - 1) + " of " +
                               std::to_string(count) + " molecules"));
     }
+}
+
+// The same run into --output FILE: stopped, it leaves FILE as it was and no
+// temporary file beside it.
+TEST(CliFaults, AStoppedRunLeavesTheOutputFileAsItWas) {
+    ScratchDir dir;
+    std::string smiles;
+    for (int k = 1; k <= 20000; ++k)
+        smiles += "CC(C)C" + std::string(k % 3, 'C') + " m" + std::to_string(k) + "\n";
+    const std::string input = dir.write("many.smi", smiles);
+    const std::string folder = dir.file("out");
+    std::filesystem::create_directory(folder);
+    const std::string out = dir.write("out/table.csv", "precious");
+    const pid_t cli = Start({"indices", "--quiet", "--no-3d", "--indices", "wiener,randic", "--jobs", "1",
+                             "--output", out, input},
+                            dir.file("stdout.txt"), dir.file("err.txt"));
+    // Stopped once the temporary beside it holds a few hundred rows.
+    bool writing = false;
+    for (int tries = 0; tries < 20000 && !writing; ++tries) {
+        for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+            std::error_code gone;
+            writing = writing || (IsAtomicWriteTemporary(entry.path().filename().string()) &&
+                                  std::filesystem::file_size(entry.path(), gone) > 20000 && !gone);
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    ASSERT_TRUE(writing) << "the table was not seen being written";
+    ASSERT_EQ(::kill(cli, SIGTERM), 0);
+    const int status = WaitFor(cli);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "exit " << WEXITSTATUS(status);
+    EXPECT_EQ(ReadFile(out), "precious");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder), {}), 1);
+    EXPECT_EQ(ReadFile(dir.file("stdout.txt")), "");
+    EXPECT_THAT(ReadFile(dir.file("err.txt")), HasSubstr("stopped by SIGTERM"));
 }
 
 // Watches a folder for new files.

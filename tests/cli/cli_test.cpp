@@ -1,3 +1,4 @@
+#include "CliRun.h"
 #include "cli/MoleculeJobs.h"
 #include "molecule/Molecula.h"
 #include "numeric/MatrixText.h"
@@ -25,35 +26,16 @@
 namespace grafida {
 namespace {
 
+using testing::Cli;
+using testing::CliRun;
+using testing::Field;
+using testing::IndicesRow;
+using testing::PropaneBlock;
 using testing::ReadFile;
 using testing::ScratchDir;
 
 const std::string kSamples = std::string(GRAFIDA_DATA_DIR) + "/samples/";
 const std::string kReference = std::string(GRAFIDA_TEST_DATA_DIR) + "/reference/molecules/";
-
-struct CliRun {
-    int status = -1;
-    std::string out;
-    std::string err;
-};
-
-// Runs grafida-cli with the given words (shell-quoted by the caller where needed).
-CliRun Cli(const std::string& words, const ScratchDir& dir) {
-    const std::string errFile = dir.file("stderr.txt");
-    const std::string command = std::string(GRAFIDA_CLI) + " " + words + " 2>" + errFile;
-    CliRun run;
-    FILE* pipe = ::popen(command.c_str(), "r");
-    if (!pipe)
-        return run;
-    std::array<char, 4096> buffer;
-    size_t n;
-    while ((n = std::fread(buffer.data(), 1, buffer.size(), pipe)) > 0)
-        run.out.append(buffer.data(), n);
-    const int status = ::pclose(pipe);
-    run.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-    run.err = ReadFile(errFile);
-    return run;
-}
 
 std::string Samples(std::initializer_list<const char*> names) {
     std::string words;
@@ -113,34 +95,6 @@ TEST(Cli, OnlyAndOutWriteOneFilePerMolecule) {
     EXPECT_NE(propane.find("1/2SUM = 4  "), std::string::npos);
     EXPECT_TRUE(std::filesystem::exists(out + "/methane.M"));
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(out), {}), 2);
-}
-
-std::map<std::string, std::string> IndicesRow(const std::string& csv, const std::string& molecule) {
-    std::istringstream lines(csv);
-    std::string header, line;
-    std::getline(lines, header);
-    std::vector<std::string> names;
-    std::stringstream h(header);
-    for (std::string name; std::getline(h, name, ',');)
-        names.push_back(name);
-    while (std::getline(lines, line)) {
-        std::vector<std::string> fields;
-        std::stringstream f(line);
-        for (std::string field; std::getline(f, field, ',');)
-            fields.push_back(field);
-        if (!fields.empty() && fields[0] == molecule) {
-            std::map<std::string, std::string> row;
-            for (size_t k = 0; k < names.size() && k < fields.size(); ++k)
-                row[names[k]] = fields[k];
-            return row;
-        }
-    }
-    return {};
-}
-
-double Field(const std::map<std::string, std::string>& row, const std::string& name) {
-    const auto found = row.find(name);
-    return found == row.end() ? -12345 : ParseNumber(found->second).value_or(-12345);
 }
 
 TEST(Cli, IndicesOfPropaneAndBenzeneByHand) {
@@ -380,7 +334,9 @@ TEST(Cli, DepictWritesOneNumberedSvgPerMolecule) {
         const CliRun refused =
             Cli(std::string("depict --format '") + format + "' --out " + out + Samples({"ethanol"}), dir);
         EXPECT_EQ(refused.status, 2) << format;
-        EXPECT_THAT(refused.err, ::testing::HasSubstr("--format takes svg or png")) << format;
+        EXPECT_THAT(refused.err,
+                    ::testing::HasSubstr("and svg, png for the output, not '" + std::string(format) + "'"))
+            << format;
     }
 }
 
@@ -439,18 +395,6 @@ TEST(Cli, UsageErrorsExitTwo) {
     EXPECT_THAT(Cli("--version", dir).out, ::testing::StartsWith("grafida-cli "));
 }
 
-// A propane record of an SDF file, carbons 1.5 apart on a line.
-std::string PropaneBlock(const std::string& title) {
-    return title + "\n  by hand\n\n"
-                   "  3  2  0  0  0  0  0  0  0  0999 V2000\n"
-                   "    0.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                   "    1.5000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                   "    3.0000    0.0000    0.0000 C   0  0  0  0  0  0  0  0  0  0  0  0\n"
-                   "  1  2  1  0  0  0  0\n"
-                   "  2  3  1  0  0  0  0\n"
-                   "M  END\n$$$$\n";
-}
-
 TEST(Cli, EveryRecordOfALibraryIsOneMoleculeAndABadRecordFailsAlone) {
     ScratchDir dir;
     // The middle record has a carbon with five bonds.
@@ -499,7 +443,7 @@ TEST(Cli, EveryRecordOfALibraryIsOneMoleculeAndABadRecordFailsAlone) {
 TEST(Cli, ASmilesWithoutCoordinatesSaysSoForItsDistances) {
     ScratchDir dir;
     const std::string smiles = dir.write("one.smi", "CCO ethanol\n");
-    const CliRun withEmbedding = Cli("indices --quiet " + smiles, dir);
+    const CliRun withEmbedding = Cli("indices --quiet --embed-3d " + smiles, dir);
     ASSERT_EQ(withEmbedding.status, 0) << withEmbedding.err;
     EXPECT_GT(Field(IndicesRow(withEmbedding.out, "ethanol"), "distance3d"), 3);
     const CliRun no3d = Cli("matrices --quiet --no-3d " + smiles, dir);

@@ -140,6 +140,7 @@ TEST(MoleculeFiles, FormatComesFromTheExtensionInAnyCase) {
         {"B.HIN", MoleculeFormat::Hin},
         {"lib.sdf", MoleculeFormat::Sdf},
         {"lib.SdF", MoleculeFormat::Sdf},
+        {"lib.sd", MoleculeFormat::Sdf},
         {"x.mol", MoleculeFormat::Mol},
         {"x.MOL2", MoleculeFormat::Mol2},
         {"drugs.smi", MoleculeFormat::Smiles},
@@ -153,6 +154,34 @@ TEST(MoleculeFiles, FormatComesFromTheExtensionInAnyCase) {
         EXPECT_EQ(MoleculeFormatOfFile(path), format) << path;
         EXPECT_EQ(IsMoleculeFile(path), format.has_value()) << path;
     }
+}
+
+// Standard input has no name: its first lines tell the format, or nothing does.
+TEST(MoleculeFiles, FormatOfTextFromItsFirstLines) {
+    const std::string counts = "  3  2  0  0  0  0  0  0  0  0999 V2000\n";
+    const std::vector<std::pair<std::string, std::optional<MoleculeFormat>>> cases = {
+        {"forcefield mm+\nsys 0 0 1\nmol 1 \"x\"\natom 1 - C CT - 0 0 0 0 0\nendmol 1\n",
+         MoleculeFormat::Hin},
+        {"; a comment\r\n;another\r\natom 1 - C CT - 0 0 0 0 0\r\n", MoleculeFormat::Hin},
+        {"\xEF\xBB\xBFmol 1\n", MoleculeFormat::Hin},
+        {"title\nprogram\n\n" + counts + "M  END\n", MoleculeFormat::Sdf},
+        {"mol\nprogram\n\n" + counts, MoleculeFormat::Sdf}, // a title "mol" is still SDF
+        {"x\n\n\n  3  2  0  0  0  0            999 V3000\n", MoleculeFormat::Sdf},
+        {"$$$$\n", MoleculeFormat::Sdf},
+        {"# made by hand\n@<TRIPOS>MOLECULE\nx\n", MoleculeFormat::Mol2},
+        {"CCO ethanol\nc1ccccc1 benzene\n", std::nullopt},
+        {"SMILES Name\nCCO ethanol\n", std::nullopt},
+        {"", std::nullopt},
+        {"molecule 1\natoms\n", std::nullopt},
+    };
+    for (const auto& [text, format] : cases)
+        EXPECT_EQ(MoleculeFormatOfText(text), format) << text;
+    for (const MoleculeFormat format : {MoleculeFormat::Hin, MoleculeFormat::Sdf, MoleculeFormat::Mol,
+                                        MoleculeFormat::Mol2, MoleculeFormat::Smiles})
+        EXPECT_EQ(MoleculeFormatNamed(MoleculeFormatName(format)), format);
+    EXPECT_EQ(MoleculeFormatNamed("SMILES"), MoleculeFormat::Smiles);
+    EXPECT_EQ(MoleculeFormatNamed("sd"), MoleculeFormat::Sdf);
+    EXPECT_EQ(MoleculeFormatNamed("csv"), std::nullopt);
 }
 
 TEST(MoleculeFiles, SdfRecordsAreFoundWithTheirPlaceAndTitle) {
