@@ -20,10 +20,11 @@ std::string Lowered(std::string text) {
 // count"), not a ratio or a logarithm of one.
 bool SaysCount(const std::string& definition) {
     const std::string text = Lowered(definition);
+    if (text.ends_with(" count"))
+        return true;
     if (text.find('/') != std::string::npos || text.find("ln(") != std::string::npos)
         return false;
-    return text.starts_with("number of") || text.find(", the number of ") != std::string::npos ||
-           text.ends_with(" count");
+    return text.starts_with("number of") || text.find(", the number of ") != std::string::npos;
 }
 
 const IndexColumn* CatalogueColumn(const std::string& name) {
