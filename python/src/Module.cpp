@@ -343,7 +343,11 @@ const char* MatrixDoc() {
         }
         return "A matrix of the molecule as a float64 array (atom i is row i).\n\nBasic codes: " + basic +
                ".\nDerived codes (options in backquotes):\n" + derived +
-               "Raises ValueError for an unknown code, grafida.Error when the matrix cannot be built.";
+               "`property` is any name of Molecule.properties, in any letter case (\"Group mass\", "
+               "\"SGI\", \"atomic charge\", \"atomic mass\"). The W and layer matrices sum in single "
+               "precision, as the program's do; every other value keeps its double precision.\n"
+               "Raises ValueError for an unknown code, option or property name, grafida.Error when the "
+               "matrix cannot be built (a property that cannot be computed for the molecule).";
     }();
     return doc.c_str();
 }

@@ -55,14 +55,16 @@ def test_rows_keep_titles_sources_numbers_and_failed_records(sdf):
         assert (mol is None) == pandas.notna(row["error"])
         if mol is not None:
             assert row["vertices"] == mol.GetNumHeavyAtoms() and row["title"] == mol.GetProp("_Name")
-    molecules = grafida.read(sdf)
+    with pytest.warns(grafida.GrafidaWarning, match="record 3"):
+        molecules = grafida.read(sdf)
     assert [(m.title, m.record) for m in molecules] == [(t, k + 1) for k, (t, _, _) in enumerate(RECORDS) if k != 2]
     assert {m.source for m in molecules} == {str(sdf)}
 
 
 def test_rdkit_molecules_give_the_rows_of_their_file(sdf):
     mols = [mol for mol in Chem.SDMolSupplier(str(sdf)) if mol is not None]
-    from_file = grafida.indices(sdf, errors="skip").reset_index(drop=True)
+    with pytest.warns(grafida.GrafidaWarning, match="record 3"):
+        from_file = grafida.indices(sdf, errors="skip").reset_index(drop=True)
     from_rdkit = grafida.indices(mols)
     assert list(from_rdkit["title"]) == list(from_file["title"])
     assert list(from_rdkit["molecule"]) == ["ZINC-000123", "cpd-1-5", "aspirin", "aspirin-2"]
