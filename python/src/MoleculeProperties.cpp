@@ -1,7 +1,9 @@
 #include "MoleculeProperties.h"
 
 #include "indices/MatrixTable.h"
+#include "molecule/Messages.h"
 #include "molecule/VertexProperties.h"
+#include "numeric/Reporter.h"
 
 #include <algorithm>
 #include <cctype>
@@ -28,10 +30,12 @@ TMolecula WithComputedProperties(const TMolecula& molecule) {
         CalcSGI(copy);
     // The charges need SGI and the distance matrix, as in the Properties command.
     if (copy.Properties.FindByName("SGI") && !copy.Properties.FindByName("atomic charge")) {
-        if (const auto distances = BuildMatrix(copy, "DI", {})) {
-            TFLOATARRAY charges;
-            CalcCharges(copy, *distances, charges);
-        }
+        // CalcCharges says nothing of its own when it fails; the Properties command
+        // then names what failed, and so does this.
+        const auto distances = BuildMatrix(copy, "DI", {});
+        TFLOATARRAY charges;
+        if (!distances || !CalcCharges(copy, *distances, charges))
+            ShowError(molecule_messages::kErrorCalculating, "charges");
     }
     if (!copy.Properties.FindByName("Group mass"))
         CalcGroupMass(copy);
