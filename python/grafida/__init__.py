@@ -315,9 +315,10 @@ def indices(
     cannot be computed is left empty with a warning.
 
     jobs threads compute (None: one per core); timeout limits each molecule in
-    seconds (None or math.inf: no limit). SMILES are embedded in 3D only with
-    embed_3d=True (with_3d is its older name); without coordinates the 3D
-    indices are empty, with one warning per call. progress: a progress bar
+    seconds (None or math.inf: no limit). SMILES this call reads (files,
+    conformer-less RDKit Mols) are embedded in 3D only with embed_3d=True
+    (with_3d is its older name); a Molecule keeps the coordinates it has.
+    Without coordinates the 3D indices are empty, with one warning per call. progress: a progress bar
     (tqdm) while the molecules are computed; None shows one for more than 20
     molecules when standard error is a terminal or in a notebook.
     """

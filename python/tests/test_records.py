@@ -4,6 +4,9 @@ molecules as input, the table's dtypes and index, the module's public names and 
 progress bar."""
 
 import math
+import os
+import subprocess
+import sys
 
 import numpy
 import pandas
@@ -119,9 +122,15 @@ def test_dtypes_are_fixed_per_column():
     assert len(empty) == 0 and empty.dtypes.astype(str)["MPC2"] == "Int64"
 
 
-def test_the_module_shows_its_api_only():
+def test_the_module_shows_its_api_only_and_imports_rdkit_only_when_given_a_mol():
     assert dir(grafida) == sorted(["Error", "GrafidaWarning", "Molecule", "dask", "from_rdkit", "from_smiles",
                                    "index_columns", "indices", "read"])
+    script = ("import sys, grafida\n"
+              "grafida.indices([sys.argv[1], grafida.from_smiles('CCO')], progress=False)\n"
+              "print('rdkit' in sys.modules)\n")
+    done = subprocess.run([sys.executable, "-W", "ignore", "-c", script, str(SAMPLES[0])], capture_output=True,
+                          text=True, env=os.environ, timeout=120)
+    assert done.stdout.strip() == "False", done.stderr
 
 
 @pytest.mark.parametrize("progress, shown", [(None, False), (False, False), (True, True)])
