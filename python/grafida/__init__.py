@@ -163,7 +163,8 @@ _CATALOGUE = object()
 def index_columns(columns=_CATALOGUE):
     """Without an argument, the catalogue of index columns as a DataFrame: one row per
     column (name, family, title, definition, unit, reference, aliases, available,
-    reason), the names grafida.indices and ``grafida-cli indices`` take. With
+    reason, and the dtype of its column in grafida.indices: "Int64" for a count,
+    else "float64"), the names grafida.indices and ``grafida-cli indices`` take. With
     columns (None: the default ones), the columns of the DataFrame grafida.indices
     gives for them: "molecule", "title", "source", "record", the indices, "error".
     An unknown name is a ValueError."""
@@ -173,7 +174,8 @@ def index_columns(columns=_CATALOGUE):
         return _IDENTITY + _grafida._request_columns(list(columns) if columns is not None else None)[1:] + [_ERROR]
     import pandas
 
-    names = ["name", "family", "title", "definition", "unit", "reference", "aliases", "available", "reason"]
+    names = ["name", "family", "title", "definition", "unit", "reference", "aliases", "available", "reason",
+             "dtype"]
     return pandas.DataFrame.from_records([list(entry) for entry in _grafida._catalogue()], columns=names)
 
 

@@ -90,7 +90,7 @@ class Molecule:
 @overload
 def index_columns() -> "pandas.DataFrame":
     """The catalogue of index columns: name, family, title, definition, unit,
-    reference, aliases, available, reason."""
+    reference, aliases, available, reason, dtype ("Int64" for a count, else "float64")."""
 @overload
 def index_columns(columns: Optional[Sequence[str]]) -> list[str]:
     """The columns of grafida.indices for columns (None: the default ones):

@@ -81,4 +81,15 @@ std::vector<ColumnKind> ColumnKindsOf(const IndexRequest& request) {
     return kinds;
 }
 
+ColumnKind ColumnKindOf(const CatalogueEntry& entry) {
+    if (entry.pattern || !entry.unavailable.empty())
+        return ColumnKind::Number;
+    IndexRequest request;
+    request.names = {entry.column.name};
+    for (const CataloguedIndex& index : CatalogueIndices(request))
+        if (index.column.name == entry.column.name)
+            return KindOf(index);
+    return ColumnKind::Number;
+}
+
 } // namespace grafida::python

@@ -521,13 +521,15 @@ PYBIND11_MODULE(_grafida, m) {
     m.def("_index_rows", &IndexRows, py::arg("items"), py::arg("columns"), py::arg("jobs"),
           py::arg("timeout"), py::arg("embed_3d"), py::arg("on_done") = py::none());
     // The catalogue, one tuple per entry (name, family, title, definition, unit,
-    // reference, aliases, available, reason).
+    // reference, aliases, available, reason, dtype).
     m.def("_catalogue", [] {
         py::list entries;
         for (const CatalogueEntry& entry : IndexCatalogue()) {
             const IndexColumn& c = entry.column;
+            const bool count = ColumnKindOf(entry) == ColumnKind::Count;
             entries.append(py::make_tuple(c.name, c.family, c.title, c.description, c.unit, c.reference,
-                                          py::cast(c.aliases), entry.unavailable.empty(), entry.unavailable));
+                                          py::cast(c.aliases), entry.unavailable.empty(), entry.unavailable,
+                                          count ? "Int64" : "float64"));
         }
         return entries;
     });

@@ -115,6 +115,12 @@ def test_dtypes_are_fixed_per_column():
         "record", "vertices", "edges", "comb_distance", "fragments", "MPC2", "TMPC10"]
     assert [name for name, dtype in dtypes.items() if dtype == "float64"] == [
         "wiener", "MWC02", "MDEC_11", "ad_poly_c2"]
+    catalogue = grafida.index_columns().set_index("name")["dtype"]
+    assert all(catalogue[name] == dtype for name, dtype in dtypes.items() if name in catalogue.index)
+    # The columns whose definition says they count things, or sum such counts.
+    assert list(catalogue[catalogue == "Int64"].index) == [
+        "vertices", "edges", "fragments", "cyclomatic", "WPol", "comb_distance", *[f"MPC{k}" for k in range(1, 11)],
+        "TMPC10", "MWC01", "comb_detour"]
     # A count left empty (a disconnected graph) is <NA>, not a float NaN.
     disconnected = frame[frame["molecule"] == "ethene-water"].index[0]
     assert frame["comb_distance"][disconnected] is pandas.NA
