@@ -158,6 +158,8 @@ def _items(molecules_or_paths, embed_3d: bool) -> list:
 
 
 _CATALOGUE = object()
+# The catalogue's entries, asked of the core once (each entry's dtype takes a lookup).
+_catalogue_entries = None
 
 
 def index_columns(columns=_CATALOGUE):
@@ -176,7 +178,11 @@ def index_columns(columns=_CATALOGUE):
 
     names = ["name", "family", "title", "definition", "unit", "reference", "aliases", "available", "reason",
              "dtype"]
-    return pandas.DataFrame.from_records([list(entry) for entry in _grafida._catalogue()], columns=names)
+    global _catalogue_entries
+    if _catalogue_entries is None:
+        _catalogue_entries = [list(entry) for entry in _grafida._catalogue()]
+    # Fresh alias lists, so that a frame changed by its user leaves the next one as it was.
+    return pandas.DataFrame.from_records([e[:6] + [list(e[6])] + e[7:] for e in _catalogue_entries], columns=names)
 
 
 def _frame(names: list[str], kinds: list[str], rows: list, start: int = 0):
