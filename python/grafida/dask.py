@@ -10,26 +10,27 @@ from __future__ import annotations
 import os
 from typing import Iterable, Optional, Sequence, Union
 
-from . import _grafida, _frame, _warn
+from . import _grafida, _checked_errors, _embedding, _existing_file, _frame, _settled, _warn
 
 # Molecules per partition when a list of files is split.
 DEFAULT_PARTITION_SIZE = 100
 
 
 def _meta(columns: Optional[list]):
-    """An empty frame with the columns and dtypes of every partition, from one small molecule."""
-    names, rows, _ = _grafida._index_rows([_grafida._from_smiles("CC", None, False)], columns, 1, None, False)
-    return _frame(names, rows).iloc[:0]
+    """An empty frame with the columns and dtypes of every partition."""
+    names, kinds, _, _ = _grafida._index_rows([], columns, 1, None, False)
+    return _frame(names, kinds, [])
 
 
-def _partition(items: list, columns: Optional[list], with_3d: bool, meta):
-    names, rows, skipped = _grafida._index_rows(items, columns, 1, None, with_3d)
-    _warn(skipped)
-    return _frame(names, rows).astype(meta.dtypes.to_dict())
+def _partition(items: list, start: int, columns: Optional[list], embed_3d: bool, errors: str, meta):
+    names, kinds, rows, notes = _grafida._index_rows(items, columns, 1, None, embed_3d)
+    return _settled(names, kinds, rows, notes, errors, start).astype(meta.dtypes.to_dict())
 
 
-def _smiles_partition(lines: Sequence[str], number: int, columns: Optional[list], with_3d: bool, meta):
+def _smiles_partition(lines: Sequence[str], number: int, columns: Optional[list], embed_3d: bool, errors: str,
+                      meta):
     molecules = []
+    failed = []
     for k, line in enumerate(lines, start=1):
         line = line.strip()
         if not line or line.startswith("#"):
@@ -37,10 +38,14 @@ def _smiles_partition(lines: Sequence[str], number: int, columns: Optional[list]
         fields = line.split(None, 1)
         name = fields[1] if len(fields) > 1 else f"smiles-{number}-{k}"
         try:
-            molecules.append(_grafida._from_smiles(fields[0], name, with_3d))
+            molecules.append(_grafida._from_smiles(fields[0], name, embed_3d))
         except _grafida.Error as error:
-            _warn([f"{name}: {error}"])
-    return _partition(molecules, columns, with_3d, meta)
+            failed.append((len(molecules) + len(failed), name, str(error)))
+    names, kinds, rows, notes = _grafida._index_rows(molecules, columns, 1, None, embed_3d)
+    # A line RDKit cannot read keeps its place, as a bad record of a file does.
+    for position, name, error in failed:
+        rows.insert(position, (name, name, "smiles", None, name, None, error))
+    return _settled(names, kinds, rows, notes, errors).astype(meta.dtypes.to_dict())
 
 
 def indices(
@@ -48,8 +53,10 @@ def indices(
     client=None,
     *,
     columns: Optional[Sequence[str]] = None,
-    with_3d: bool = True,
+    errors: str = "keep",
+    embed_3d: bool = False,
     partition_size: int = DEFAULT_PARTITION_SIZE,
+    with_3d: Optional[bool] = None,
 ):
     """The topological indices of many molecules as a Dask DataFrame.
 
@@ -59,25 +66,32 @@ def indices(
     partition_size molecules; or a dask.bag.Bag of SMILES lines (an optional
     title after a blank names the molecule; untitled lines are named
     smiles-<partition>-<line>). client: a distributed.Client to compute on (None:
-    Dask's current scheduler). Call .compute() on the result, or keep working
-    lazily.
+    Dask's current scheduler). columns, errors and embed_3d (with_3d: its older
+    name) as grafida.indices takes them; every partition has the same columns
+    and dtypes, and the index of a list of files is the position among all
+    their records (a bag's partitions each count from 0). Call .compute() on
+    the result, or keep working lazily.
     """
     import dask
     import dask.bag
     import dask.dataframe
 
+    errors = _checked_errors(errors)
+    embed = _embedding(embed_3d, with_3d)
+    if int(partition_size) < 1:
+        raise ValueError("partition_size must be at least 1")
     chosen = list(columns) if columns is not None else None
     meta = _meta(chosen)
     if isinstance(paths_or_bag, dask.bag.Bag):
-        parts = [dask.delayed(_smiles_partition)(part, number, chosen, with_3d, meta)
+        parts = [dask.delayed(_smiles_partition)(part, number, chosen, embed, errors, meta)
                  for number, part in enumerate(paths_or_bag.to_delayed(), start=1)]
     else:
         if isinstance(paths_or_bag, (str, os.PathLike)):
             paths_or_bag = [paths_or_bag]
-        inputs, skipped = _grafida._expand([os.fspath(path) for path in paths_or_bag])
+        inputs, skipped = _grafida._expand([_existing_file(path) for path in paths_or_bag])
         _warn(skipped)
-        size = max(1, int(partition_size))
-        parts = [dask.delayed(_partition)(inputs[start:start + size], chosen, with_3d, meta)
+        size = int(partition_size)
+        parts = [dask.delayed(_partition)(inputs[start:start + size], start, chosen, embed, errors, meta)
                  for start in range(0, len(inputs), size)]
     if not parts:
         return dask.dataframe.from_pandas(meta, npartitions=1)

@@ -3,8 +3,10 @@
 // shape (DataFrames, warnings); everything that computes is here, with the GIL
 // released and Ctrl+C honoured.
 
+#include "ColumnKinds.h"
 #include "Errors.h"
 #include "MoleculeIndices.h"
+#include "MoleculeProperties.h"
 #include "MoleculeSources.h"
 #include "TaskThreads.h"
 #include "Text.h"
@@ -15,6 +17,8 @@
 #include "indices/Messages.h"
 #include "molecule/ElementData.h"
 #include "numeric/Error.h"
+#include "topology/LayerMatrix.h"
+#include "topology/Messages.h"
 
 #include <cmath>
 #include <cstring>
@@ -30,8 +34,10 @@ namespace grafida::python {
 namespace {
 
 int JobsOf(std::optional<int> jobs) {
+    if (jobs && *jobs < 1)
+        throw py::value_error("jobs must be at least 1 (None: one per core)");
     if (jobs)
-        return std::max(1, *jobs);
+        return *jobs;
     const unsigned cores = std::thread::hardware_concurrency();
     return cores ? static_cast<int>(cores) : 1;
 }
@@ -53,31 +59,46 @@ std::string BareSymbol(const std::string& symbol) {
     return bare;
 }
 
-py::object CellObject(const IndexCell& cell) {
+// A cell of a count column is a Python int when it is a whole number an int64
+// holds (the DataFrame's Int64 takes it as it is), any other value a float.
+py::object CellObject(const IndexCell& cell, ColumnKind kind) {
     struct {
+        ColumnKind kind;
         py::object operator()(std::monostate) const { return py::none(); }
         py::object operator()(const std::string& text) const { return TextOf(text); }
         py::object operator()(int count) const { return py::int_(count); }
-        py::object operator()(double value) const { return py::float_(value); }
-    } convert;
+        py::object operator()(double value) const {
+            constexpr double kInt64Bound = 9223372036854775808.0; // 2^63
+            if (kind == ColumnKind::Count && std::trunc(value) == value && std::abs(value) < kInt64Bound)
+                return py::int_(static_cast<std::int64_t>(value));
+            return py::float_(value);
+        }
+    } convert{kind};
     return std::visit(convert, cell);
 }
 
-IndexRequest RequestOf(const std::optional<std::vector<std::string>>& columns, bool with3D) {
+// Every index that needs coordinates is computed for the molecules that have them;
+// one without (a SMILES not embedded) leaves those cells empty.
+IndexRequest RequestOf(const std::optional<std::vector<std::string>>& columns) {
     IndexRequest request;
     if (columns)
         request.names = *columns;
-    request.with3D = with3D;
+    request.with3D = true;
     return request;
 }
 
-// IndexColumns raises GrafidaError for an unknown name; the caller hears it as grafida.Error.
-std::vector<IndexColumn> ColumnsOf(const IndexRequest& request) {
+// An unknown or undefined index name is a wrong argument: ValueError with the
+// catalogue's message.
+template <typename Call> auto AskingCatalogue(Call call) {
     try {
-        return IndexColumns(request);
+        return call();
     } catch (const std::exception& error) {
-        throw Failure(error.what());
+        throw py::value_error(error.what());
     }
+}
+
+std::vector<IndexColumn> ColumnsOf(const IndexRequest& request) {
+    return AskingCatalogue([&] { return IndexColumns(request); });
 }
 
 py::tuple InputState(const MoleculeInput& input) {
@@ -109,11 +130,16 @@ MoleculeInput InputOfState(const py::tuple& state) {
     return input;
 }
 
-py::tuple ReadFile(const std::string& path, bool with3D, std::optional<int> jobs) {
-    const std::vector<MoleculeInput> inputs = ExpandFiles({path});
-    const MoleculeReadOptions options{.embed3D = with3D};
+py::tuple ReadFile(const std::string& path, bool embed3D, std::optional<int> jobs) {
+    const int threads = JobsOf(jobs);
+    std::vector<MoleculeInput> inputs;
+    {
+        py::gil_scoped_release released;
+        inputs = ExpandFiles({path});
+    }
+    const MoleculeReadOptions options{.embed3D = embed3D};
     std::vector<std::optional<TMolecula>> read(inputs.size());
-    const auto outcomes = RunTasks(inputs.size(), JobsOf(jobs), std::nullopt, [&](std::size_t i) {
+    const auto outcomes = RunTasks(inputs.size(), threads, std::nullopt, [&](std::size_t i) {
         read[i] = ReadInput(inputs[i], options, Keep::Properties);
         return read[i].has_value();
     });
@@ -132,14 +158,81 @@ py::tuple ReadFile(const std::string& path, bool with3D, std::optional<int> jobs
     return py::make_tuple(molecules, TextsOf(warnings));
 }
 
-TMolecula FromSmiles(const std::string& smiles, const std::optional<std::string>& name, bool with3D) {
+TMolecula FromSmiles(const std::string& smiles, const std::optional<std::string>& name, bool embed3D) {
     std::optional<TMolecula> molecule;
-    const MoleculeReadOptions options{.embed3D = with3D};
+    const MoleculeReadOptions options{.embed3D = embed3D};
     RunOne([&] {
         molecule = ReadSmiles(smiles, name.value_or(""), options, Keep::Properties);
         return molecule.has_value();
     });
     return std::move(*molecule);
+}
+
+TMolecula FromMolBlock(const std::string& block, const std::optional<std::string>& name,
+                       const std::string& title, bool coordinates) {
+    std::optional<TMolecula> molecule;
+    RunOne([&] {
+        molecule = ReadMolBlock(block, name.value_or(""), title, kRdkitSource, coordinates, {});
+        return molecule.has_value();
+    });
+    return std::move(*molecule);
+}
+
+// The molecule with the Properties command's properties it lacks; nothing when none is missing.
+std::optional<TMolecula> Completed(const TMolecula& molecule) {
+    const auto& names = ComputedPropertyNames();
+    if (std::all_of(names.begin(), names.end(),
+                    [&](const std::string& name) { return molecule.Properties.FindByName(name); }))
+        return std::nullopt;
+    std::optional<TMolecula> completed;
+    RunTasks(1, 1, std::nullopt, [&](std::size_t) {
+        completed = WithComputedProperties(molecule);
+        return true;
+    });
+    return completed;
+}
+
+bool IsComputedProperty(const std::string& name) {
+    const auto& names = ComputedPropertyNames();
+    return std::find(names.begin(), names.end(), name) != names.end();
+}
+
+// The basic matrix code an option names must be one; a wrong one is a ValueError.
+void CheckBasicCode(const std::optional<std::string>& code, const char* option) {
+    if (!code || code->empty())
+        return;
+    const MatrixKind* kind = FindMatrixKind(*code);
+    if (!kind || !kind->basic)
+        throw py::value_error(std::string(option) + " takes a basic matrix code (" + MatrixCodeList(true) +
+                              "), not " + *code);
+}
+
+// The property a W or layer matrix is weighted by, as the molecule stores it ("group
+// mass" is "Group mass"), with the molecule that carries it: the molecule itself, or
+// a copy with the computed properties. A name the molecule cannot offer is a
+// ValueError with the program's message; one that cannot be computed for this
+// molecule a grafida.Error saying why.
+std::pair<std::string, const TMolecula*> PropertyFor(const TMolecula& molecule, const std::string& code,
+                                                     const std::string& property,
+                                                     std::optional<TMolecula>& completed) {
+    if (property.empty() ||
+        (code == "LM" && (property == kRowSumItem || property == kColSumItem || property == kDiagonalItem)))
+        return {property, &molecule};
+    std::string name = PropertyNameOf(molecule.Properties, property);
+    if (molecule.Properties.FindByName(name))
+        return {name, &molecule};
+    TAtomProperties known = molecule.Properties;
+    for (const std::string& computed : ComputedPropertyNames())
+        known.Add({computed, {}});
+    name = PropertyNameOf(known, property);
+    const char* user = code == "W" ? "W matrix" : "Layer matrix";
+    if (!IsComputedProperty(name))
+        throw py::value_error(FormatMessage(topology_messages::kNeeds, user, property));
+    RunOne([&] {
+        completed = WithComputedProperties(molecule);
+        return completed->Properties.FindByName(name) != nullptr;
+    });
+    return {name, &*completed};
 }
 
 py::array_t<double> Matrix(const TMolecula& molecule, const std::string& code,
@@ -150,11 +243,18 @@ py::array_t<double> Matrix(const TMolecula& molecule, const std::string& code,
         throw py::value_error(FormatMessage(indices_messages::kUnknownMatrixCode, code));
     if (steps < 0 || steps > 65535)
         throw py::value_error("steps must lie in 0 .. 65535");
-    MatrixOptions options{of.value_or(""), static_cast<std::uint16_t>(steps), property.value_or(""),
-                          m2.value_or(""), m3.value_or("")};
+    CheckBasicCode(of, "of");
+    CheckBasicCode(m2, "m2");
+    CheckBasicCode(m3, "m3");
+    std::optional<TMolecula> completed;
+    const auto [weight, carrier] = code == "W" || code == "LM"
+                                       ? PropertyFor(molecule, code, property.value_or(""), completed)
+                                       : std::pair<std::string, const TMolecula*>{"", &molecule};
+    MatrixOptions options{of.value_or(""), static_cast<std::uint16_t>(steps), weight, m2.value_or(""),
+                          m3.value_or("")};
     std::optional<TFLOATARRAY> matrix;
     RunOne([&] {
-        matrix = BuildMatrix(molecule, code, options);
+        matrix = BuildMatrix(*carrier, code, options);
         return matrix.has_value();
     });
     return ToArray(*matrix);
@@ -185,29 +285,49 @@ std::vector<IndexSource> SourcesOf(const py::list& items, std::vector<std::strin
     return sources;
 }
 
+// The table's rows: (names, kinds, rows, notes). kinds says per index column "count"
+// or "number"; each row is (molecule, title, source, record or None, label, cells or
+// None, error or None), one per molecule in input order, failed ones included.
 py::tuple IndexRows(const py::list& items, const std::optional<std::vector<std::string>>& columns,
-                    std::optional<int> jobs, std::optional<double> timeout, bool with3D) {
+                    std::optional<int> jobs, std::optional<double> timeout, bool embed3D,
+                    const std::optional<py::function>& onDone) {
     if (timeout && !(*timeout > 0))
         throw py::value_error("timeout must be a positive number of seconds");
     // An infinite time limit is none.
     if (timeout && std::isinf(*timeout))
         timeout.reset();
-    const IndexRequest request = RequestOf(columns, with3D);
-    ColumnsOf(request);
+    const int threads = JobsOf(jobs);
+    const IndexRequest request = RequestOf(columns);
+    const std::vector<ColumnKind> kinds = AskingCatalogue([&] { return ColumnKindsOf(request); });
     std::vector<std::string> expansionWarnings;
     const std::vector<IndexSource> sources = SourcesOf(items, expansionWarnings);
-    IndexBatch batch = CalcIndexBatch(sources, request, JobsOf(jobs), timeout);
-    batch.warnings.insert(batch.warnings.begin(), expansionWarnings.begin(), expansionWarnings.end());
-    py::list names, rows;
+    DoneCounter counter;
+    if (onDone)
+        counter = [&](std::size_t done) { (*onDone)(done, sources.size()); };
+    IndexBatch batch =
+        CalcIndexBatch(sources, request, MoleculeReadOptions{.embed3D = embed3D}, threads, timeout, counter);
+    std::vector<std::string> notes = std::move(expansionWarnings);
+    notes.insert(notes.end(), batch.notes.begin(), batch.notes.end());
+    py::list names, kindNames, rows;
     for (const IndexColumn& column : batch.columns)
         names.append(column.name);
-    for (const auto& row : batch.rows) {
-        py::list cells;
-        for (const IndexCell& cell : row)
-            cells.append(CellObject(cell));
-        rows.append(cells);
+    for (ColumnKind kind : kinds)
+        kindNames.append(kind == ColumnKind::Count ? "count" : "number");
+    for (const IndexRowOutcome& row : batch.rows) {
+        py::object cells = py::none();
+        if (row.error.empty()) {
+            py::list values;
+            for (std::size_t c = 0; c < row.cells.size(); ++c)
+                values.append(CellObject(row.cells[c], c < kinds.size() ? kinds[c] : ColumnKind::Number));
+            cells = values;
+        }
+        const RowIdentity& who = row.identity;
+        rows.append(py::make_tuple(
+            TextOf(who.molecule), TextOf(who.title), TextOf(who.source),
+            who.record > 0 ? py::object(py::int_(who.record)) : py::object(py::none()), TextOf(row.label),
+            cells, row.error.empty() ? py::object(py::none()) : py::object(TextOf(row.error))));
     }
-    return py::make_tuple(names, rows, TextsOf(batch.warnings));
+    return py::make_tuple(names, kindNames, rows, TextsOf(notes));
 }
 
 // The docstring of Molecule.matrix: the codes of the matrix table with what they build.
@@ -223,7 +343,11 @@ const char* MatrixDoc() {
         }
         return "A matrix of the molecule as a float64 array (atom i is row i).\n\nBasic codes: " + basic +
                ".\nDerived codes (options in backquotes):\n" + derived +
-               "Raises ValueError for an unknown code, grafida.Error when the matrix cannot be built.";
+               "`property` is any name of Molecule.properties, in any letter case (\"Group mass\", "
+               "\"SGI\", \"atomic charge\", \"atomic mass\"). The W and layer matrices sum in single "
+               "precision, as the program's do; every other value keeps its double precision.\n"
+               "Raises ValueError for an unknown code, option or property name, grafida.Error when the "
+               "matrix cannot be built (a property that cannot be computed for the molecule).";
     }();
     return doc.c_str();
 }
@@ -309,13 +433,30 @@ PYBIND11_MODULE(_grafida, m) {
         .def_property_readonly(
             "properties",
             [](const TMolecula& molecule) {
+                const std::optional<TMolecula> completed = Completed(molecule);
                 py::dict properties;
-                for (const TAtomProperty& property : molecule.Properties)
-                    properties[py::str(property.Name)] = py::array_t<double>(
+                for (const TAtomProperty& property : (completed ? *completed : molecule).Properties)
+                    properties[TextOf(property.Name)] = py::array_t<double>(
                         static_cast<py::ssize_t>(property.Values.size()), property.Values.data());
                 return properties;
             },
-            "The atom properties the molecule carries (\"atomic mass\"), by name.")
+            "The vertex properties by name, one value per atom: those the molecule carries "
+            "(\"atomic mass\") and those the program's Properties command computes (\"SGI\", "
+            "\"atomic charge\", \"Group mass\"); one that cannot be computed for the molecule is "
+            "left out (an element missing from ELNEG.DAT, charges of a disconnected graph).")
+        .def_property_readonly(
+            "title", [](const TMolecula& molecule) { return TextOf(molecule.Title()); },
+            "The record's title as its file gives it (the name is made unique; the title is not).")
+        .def_property_readonly(
+            "source", [](const TMolecula& molecule) { return TextOf(molecule.SourceFile()); },
+            "Where the molecule came from: its file, \"smiles\" or \"rdkit\".")
+        .def_property_readonly(
+            "record",
+            [](const TMolecula& molecule) {
+                return molecule.RecordNumber() > 0 ? py::object(py::int_(molecule.RecordNumber()))
+                                                   : py::object(py::none());
+            },
+            "The record's 1-based number in its file; None for a molecule from no file.")
         .def("matrix", &Matrix, MatrixDoc(), py::arg("code"), py::kw_only(), py::arg("of") = py::none(),
              py::arg("steps") = 1, py::arg("property") = py::none(), py::arg("m2") = py::none(),
              py::arg("m3") = py::none())
@@ -342,33 +483,53 @@ PYBIND11_MODULE(_grafida, m) {
                 const auto text = molecule.SaveToText();
                 if (!text)
                     throw Failure("molecule " + molecule.Name() + " cannot be written");
-                return py::make_tuple(py::bytes(molecule.Name()), py::bytes(*text));
+                py::list properties;
+                for (const TAtomProperty& property : molecule.Properties)
+                    properties.append(py::make_tuple(py::bytes(property.Name), property.Values));
+                return py::make_tuple(py::bytes(molecule.Name()), py::bytes(*text),
+                                      py::bytes(molecule.Title()), py::bytes(molecule.SourceFile()),
+                                      molecule.RecordNumber(), properties);
             },
             [](const py::tuple& state) {
                 TMolecula molecule;
                 const std::string name = state[0].cast<std::string>();
                 if (!molecule.LoadFromText(state[1].cast<std::string>(), name + ".TOP"))
                     throw Failure("molecule " + name + " cannot be read back");
+                if (state.size() >= 6) {
+                    molecule.SetTitle(state[2].cast<std::string>());
+                    molecule.SetSourceFile(state[3].cast<std::string>());
+                    molecule.SetRecordNumber(state[4].cast<std::int64_t>());
+                    for (const py::handle item : state[5].cast<py::list>()) {
+                        const auto property = item.cast<py::tuple>();
+                        if (!molecule.Properties.FindByName(property[0].cast<std::string>()))
+                            molecule.Properties.Add(
+                                {property[0].cast<std::string>(), property[1].cast<std::vector<double>>()});
+                    }
+                }
                 return molecule;
             }));
 
-    m.def("_read", &ReadFile, py::arg("path"), py::arg("with_3d"), py::arg("jobs"));
-    m.def("_from_smiles", &FromSmiles, py::arg("smiles"), py::arg("name"), py::arg("with_3d"));
+    m.def("_read", &ReadFile, py::arg("path"), py::arg("embed_3d"), py::arg("jobs"));
+    m.def("_from_smiles", &FromSmiles, py::arg("smiles"), py::arg("name"), py::arg("embed_3d"));
+    m.def("_from_mol_block", &FromMolBlock, py::arg("block"), py::arg("name"), py::arg("title"),
+          py::arg("coordinates"));
     m.def("_expand", [](const std::vector<std::string>& paths) {
         std::vector<std::string> warnings;
         std::vector<MoleculeInput> inputs = ExpandFiles(paths, warnings);
         return py::make_tuple(inputs, TextsOf(warnings));
     });
     m.def("_index_rows", &IndexRows, py::arg("items"), py::arg("columns"), py::arg("jobs"),
-          py::arg("timeout"), py::arg("with_3d"));
+          py::arg("timeout"), py::arg("embed_3d"), py::arg("on_done") = py::none());
     // The catalogue, one tuple per entry (name, family, title, definition, unit,
-    // reference, aliases, available, reason).
+    // reference, aliases, available, reason, dtype).
     m.def("_catalogue", [] {
         py::list entries;
         for (const CatalogueEntry& entry : IndexCatalogue()) {
             const IndexColumn& c = entry.column;
+            const bool count = ColumnKindOf(entry) == ColumnKind::Count;
             entries.append(py::make_tuple(c.name, c.family, c.title, c.description, c.unit, c.reference,
-                                          py::cast(c.aliases), entry.unavailable.empty(), entry.unavailable));
+                                          py::cast(c.aliases), entry.unavailable.empty(), entry.unavailable,
+                                          count ? "Int64" : "float64"));
         }
         return entries;
     });
@@ -376,7 +537,7 @@ PYBIND11_MODULE(_grafida, m) {
         "_request_columns",
         [](const std::optional<std::vector<std::string>>& columns) {
             std::vector<std::string> names;
-            for (const IndexColumn& column : ColumnsOf(RequestOf(columns, true)))
+            for (const IndexColumn& column : ColumnsOf(RequestOf(columns)))
                 names.push_back(column.name);
             return names;
         },

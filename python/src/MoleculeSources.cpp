@@ -4,6 +4,7 @@
 #include "TaskThreads.h"
 #include "numeric/Reporter.h"
 
+#include <cmath>
 #include <iterator>
 
 namespace grafida::python {
@@ -50,7 +51,16 @@ std::vector<MoleculeInput> ExpandFiles(const std::vector<std::string>& paths,
 
 std::optional<TMolecula> ReadInput(const MoleculeInput& input, const MoleculeReadOptions& options,
                                    Keep keep) {
-    return ReadMoleculeInput(input, options, keep == Keep::Properties);
+    auto molecule = ReadMoleculeInput(input, options, keep == Keep::Properties);
+    if (molecule)
+        SetIdentity(*molecule, input);
+    return molecule;
+}
+
+void SetIdentity(TMolecula& molecule, const MoleculeInput& input) {
+    molecule.SetSourceFile(input.file);
+    molecule.SetTitle(input.record ? input.record->title : input.name);
+    molecule.SetRecordNumber(input.record ? input.record->number : 1);
 }
 
 std::optional<TMolecula> ReadSmiles(const std::string& smiles, const std::string& name,
@@ -75,7 +85,36 @@ std::optional<TMolecula> ReadSmiles(const std::string& smiles, const std::string
     const auto read = ReadMoleculeRecord(smiles, MoleculeFormat::Smiles, record, source, chosen, options);
     if (!read)
         return std::nullopt;
-    return ThroughWorkFileText(*read, keep == Keep::Properties);
+    auto molecule = ThroughWorkFileText(*read, keep == Keep::Properties);
+    if (molecule) {
+        molecule->SetSourceFile(kSmilesSource);
+        molecule->SetTitle(!name.empty() ? name : record.title);
+    }
+    return molecule;
+}
+
+std::optional<TMolecula> ReadMolBlock(const std::string& block, const std::string& name,
+                                      const std::string& title, const std::string& source, bool coordinates,
+                                      const MoleculeReadOptions& options) {
+    MoleculeRecord record;
+    record.number = 1;
+    record.length = block.size();
+    record.title = title;
+    std::string chosen = MoleculeNameOfTitle(!name.empty() ? name : title);
+    if (chosen.empty())
+        chosen = source;
+    const auto read = ReadMoleculeRecord(block, MoleculeFormat::Mol, record, source, chosen, options);
+    if (!read)
+        return std::nullopt;
+    auto molecule = ThroughWorkFileText(*read, true);
+    if (!molecule)
+        return std::nullopt;
+    if (!coordinates)
+        for (int i = 0; i < molecule->VertexCount(); ++i)
+            molecule->Atoms[i].SetCoords(std::nan(""), std::nan(""), std::nan(""));
+    molecule->SetSourceFile(source);
+    molecule->SetTitle(!name.empty() ? name : title);
+    return molecule;
 }
 
 } // namespace grafida::python

@@ -42,13 +42,29 @@ enum class Keep {
     Properties,
 };
 
-// One input read as grafida-cli reads it (through the work file's text); nothing
-// after reporting why.
+// What a molecule's source is when it comes from no file.
+inline constexpr const char* kSmilesSource = "smiles";
+inline constexpr const char* kRdkitSource = "rdkit";
+
+// One input read as grafida-cli reads it (through the work file's text), knowing
+// its file, its record's title and number; nothing after reporting why.
 std::optional<TMolecula> ReadInput(const MoleculeInput& input, const MoleculeReadOptions& options, Keep keep);
 
+// The file, title and record number of an input, on its molecule.
+void SetIdentity(TMolecula& molecule, const MoleculeInput& input);
+
 // The molecule of one SMILES, named name, else by the title after a blank, else
-// after the SMILES itself; nothing after reporting why.
+// after the SMILES itself (its title: name, else the text's title); nothing after
+// reporting why.
 std::optional<TMolecula> ReadSmiles(const std::string& smiles, const std::string& name,
                                     const MoleculeReadOptions& options, Keep keep);
+
+// The molecule of a MOL block handed over in memory (an RDKit molecule's), named
+// name, else after title, else after source. Without coordinates the block's
+// zeros stand for none, and the molecule gets NaN as a SMILES without embedding
+// does. Keeps its atom properties.
+std::optional<TMolecula> ReadMolBlock(const std::string& block, const std::string& name,
+                                      const std::string& title, const std::string& source, bool coordinates,
+                                      const MoleculeReadOptions& options);
 
 } // namespace grafida::python

@@ -71,7 +71,7 @@ TaskOutcome RunGuarded(const std::function<bool(std::size_t)>& task, std::size_t
 } // namespace
 
 std::vector<TaskOutcome> RunTasks(std::size_t count, int jobs, std::optional<double> timeoutSeconds,
-                                  const std::function<bool(std::size_t)>& task) {
+                                  const std::function<bool(std::size_t)>& task, const DoneCounter& onDone) {
     std::vector<TaskOutcome> outcomes(count);
     if (count == 0)
         return outcomes;
@@ -86,18 +86,40 @@ std::vector<TaskOutcome> RunTasks(std::size_t count, int jobs, std::optional<dou
 
     std::atomic<bool> stop = false;
     std::atomic<std::size_t> next = 0;
+    std::atomic<std::size_t> done = 0;
     std::mutex lock;
     std::condition_variable finished;
     std::size_t running = threads;
-    bool interrupted = false;
+    // Ctrl+C, or an exception of onDone: raised once every worker has ended.
+    std::optional<py::error_already_set> raised;
+    std::size_t told = 0;
+    // With the GIL held: signals first, then the count, unless the run is stopping.
+    const auto look = [&] {
+        if (raised)
+            return;
+        try {
+            if (PyErr_CheckSignals() != 0)
+                throw py::error_already_set();
+            const std::size_t now = done.load();
+            if (onDone && now != told) {
+                told = now;
+                onDone(now);
+            }
+        } catch (py::error_already_set& error) {
+            raised.emplace(std::move(error));
+            stop = true;
+        }
+    };
     {
         py::gil_scoped_release released;
         std::vector<std::jthread> workers;
         workers.reserve(threads);
         for (std::size_t t = 0; t < threads; ++t) {
             workers.emplace_back([&] {
-                for (std::size_t i = next++; i < count && !stop; i = next++)
+                for (std::size_t i = next++; i < count && !stop; i = next++) {
                     outcomes[i] = RunGuarded(task, i, stop, timeout);
+                    ++done;
+                }
                 const std::lock_guard guard(lock);
                 --running;
                 finished.notify_one();
@@ -107,21 +129,17 @@ std::vector<TaskOutcome> RunTasks(std::size_t count, int jobs, std::optional<dou
         while (running > 0) {
             if (finished.wait_for(wait, kSignalInterval, [&] { return running == 0; }))
                 break;
-            if (interrupted)
-                continue;
             wait.unlock();
             {
                 py::gil_scoped_acquire acquired;
-                if (PyErr_CheckSignals() != 0) {
-                    interrupted = true;
-                    stop = true;
-                }
+                look();
             }
             wait.lock();
         }
     }
-    if (interrupted)
-        throw py::error_already_set();
+    look();
+    if (raised)
+        throw std::move(*raised);
     return outcomes;
 }
 

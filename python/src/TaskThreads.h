@@ -20,12 +20,18 @@ struct TaskOutcome {
     std::vector<std::string> messages;
 };
 
+// Hears how many tasks have ended so far; called on the calling thread with the GIL
+// held, so it may be Python code. An exception it raises stops the tasks as Ctrl+C does.
+using DoneCounter = std::function<void(std::size_t done)>;
+
 // Runs task(0) .. task(count - 1) on `jobs` threads; a task returns whether it
 // succeeded. timeoutSeconds limits each task. Called with the GIL held; a pending
 // KeyboardInterrupt stops the tasks and is raised (pybind11::error_already_set)
-// once they have ended.
+// once they have ended. onDone, when given, hears the count of ended tasks whenever
+// it has grown, and once more at the end.
 std::vector<TaskOutcome> RunTasks(std::size_t count, int jobs, std::optional<double> timeoutSeconds,
-                                  const std::function<bool(std::size_t)>& task);
+                                  const std::function<bool(std::size_t)>& task,
+                                  const DoneCounter& onDone = {});
 
 // One task on a thread of its own; raises grafida.Error with its messages when it fails.
 void RunOne(const std::function<bool()>& task);

@@ -31,11 +31,12 @@ def molecules(tmp_path_factory):
 
 
 def test_a_local_cluster_equals_one_process(client, molecules):
-    expected = grafida.indices(molecules, with_3d=False)
-    frame = grafida.dask.indices(molecules, client, with_3d=False, partition_size=25)
+    expected = grafida.indices(molecules, embed_3d=False)
+    frame = grafida.dask.indices(molecules, client, embed_3d=False, partition_size=25)
     assert frame.npartitions == 9
     assert list(frame.columns) == grafida.index_columns(None)
-    got = frame.compute().reset_index(drop=True)
+    got = frame.compute()
+    assert list(got.index) == list(range(len(got)))
     assert got.dtypes.to_dict() == frame.dtypes.to_dict() == expected.dtypes.to_dict()
     assert len(got) == 195 + len(SAMPLES)
     assert_frames_equal(got, expected)
@@ -46,8 +47,9 @@ def test_a_bag_of_smiles_lines(client):
     bag = dask_bag.from_sequence(lines, npartitions=2)
     with warnings.catch_warnings():
         warnings.simplefilter("ignore")
-        got = grafida.dask.indices(bag, client, with_3d=False).compute().reset_index(drop=True)
-    assert list(got["molecule"]) == ["ethanol", "benzene", "smiles-2-2"]
-    expected = grafida.indices([grafida.from_smiles(line, with_3d=False) for line in ("CCO ethanol", "c1ccccc1 benzene")],
-                               with_3d=False)
+        got = grafida.dask.indices(bag, client, embed_3d=False).compute().reset_index(drop=True)
+    assert list(got["molecule"]) == ["ethanol", "benzene", "broken", "smiles-2-2"]
+    assert got["error"].notna().tolist() == [False, False, True, False]
+    expected = grafida.indices([grafida.from_smiles(line, embed_3d=False) for line in ("CCO ethanol", "c1ccccc1 benzene")],
+                               embed_3d=False)
     assert_frames_equal(got.iloc[:2].reset_index(drop=True), expected)

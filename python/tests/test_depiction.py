@@ -14,7 +14,7 @@ def labels(svg):
 
 
 def test_labels_are_the_matrix_rows_with_heteroatom_symbols():
-    molecule = grafida.from_smiles("OCC(N)C ethanolamine", with_3d=False)
+    molecule = grafida.from_smiles("OCC(N)C ethanolamine")
     assert labels(molecule.depict()) == ["O1", "2", "3", "N4", "5"]
     assert molecule._repr_svg_() == molecule.depict()
 

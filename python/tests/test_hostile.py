@@ -17,34 +17,36 @@ import grafida
 from conftest import SAMPLES
 
 
-# A batch names a file that gives no molecule and goes on, whatever its format, as
-# grafida-cli does; only read() of that one file raises.
-@pytest.mark.parametrize("name, content, message", [
-    ("missing.smi", None, "Can not read molecule file .*missing.smi"),
-    ("missing.sdf", None, "Can not read molecule file .*missing.sdf"),
-    ("missing.hin", None, "Can not read molecule from HIN file .*missing.hin"),
-    ("empty.smi", "", "Can not read molecule file .*empty.smi: it holds no molecule"),
-    ("empty.sdf", "", "Can not read molecule file .*empty.sdf: it holds no molecule"),
-    ("empty.hin", "", "Can not read molecule from HIN file .*empty.hin"),
-])
-def test_a_file_without_molecules_warns_and_the_batch_goes_on(tmp_path, name, content, message):
+# A missing file is a mistake of the caller, in a batch as in read(); a file that
+# exists but gives no record is named and the batch goes on, whatever its format; a
+# .HIN file is one record, which keeps its row with the reason.
+@pytest.mark.parametrize("name", ["missing.smi", "missing.sdf", "missing.hin", "folder.sdf"])
+def test_a_missing_file_or_a_folder_is_file_not_found(tmp_path, name):
     path = tmp_path / name
-    if content is not None:
-        path.write_text(content)
+    if name.startswith("folder"):
+        path.mkdir()
+    for call in (lambda: grafida.indices([SAMPLES[0], path]), lambda: grafida.read(path)):
+        with pytest.raises(FileNotFoundError, match="grafida.from_smiles") as raised:
+            call()
+        assert raised.value.filename == str(path)
+
+
+@pytest.mark.parametrize("name, content, message, row", [
+    ("empty.smi", "", "Can not read molecule file .*empty.smi: it holds no molecule", False),
+    ("empty.sdf", "", "Can not read molecule file .*empty.sdf: it holds no molecule", False),
+    ("empty.hin", "", "Can not read molecule from HIN file .*empty.hin", True),
+])
+def test_a_file_without_molecules_warns_and_the_batch_goes_on(tmp_path, name, content, message, row):
+    path = tmp_path / name
+    path.write_text(content)
     with pytest.warns(grafida.GrafidaWarning, match=message):
-        frame = grafida.indices([SAMPLES[0], path, SAMPLES[1]], with_3d=False)
-    assert list(frame["molecule"]) == [SAMPLES[0].stem, SAMPLES[1].stem]
+        frame = grafida.indices([SAMPLES[0], path, SAMPLES[1]])
+    expected = [SAMPLES[0].stem, "empty", SAMPLES[1].stem] if row else [SAMPLES[0].stem, SAMPLES[1].stem]
+    assert list(frame["molecule"]) == expected
+    assert list(frame.index) == list(range(len(expected)))
+    assert frame["error"].notna().sum() == int(row)
     with pytest.raises(grafida.Error, match=message):
         grafida.read(path)
-
-
-def test_dask_expansion_warns_for_a_file_without_molecules(tmp_path):
-    pytest.importorskip("dask")
-    import grafida.dask
-
-    with pytest.warns(grafida.GrafidaWarning, match="missing.sdf"):
-        frame = grafida.dask.indices([tmp_path / "missing.sdf", SAMPLES[0]], with_3d=False)
-    assert list(frame.compute()["molecule"]) == [SAMPLES[0].stem]
 
 
 # A title in Latin-1 raised UnicodeDecodeError out of read() and indices() and lost
@@ -52,10 +54,10 @@ def test_dask_expansion_warns_for_a_file_without_molecules(tmp_path):
 def test_titles_that_are_not_utf8_keep_their_escape(tmp_path):
     path = tmp_path / "latin1.smi"
     path.write_bytes(b"CCO caf\xe9\nCC ethane\n")
-    molecules = grafida.read(path, with_3d=False)
+    molecules = grafida.read(path)
     assert [m.name for m in molecules] == ["caf\\xe9", "ethane"]
     assert "caf\\xe9" in repr(molecules[0])
-    frame = grafida.indices(path, with_3d=False)
+    frame = grafida.indices(path)
     assert list(frame["molecule"]) == ["caf\\xe9", "ethane"]
     import pickle
 
@@ -71,7 +73,7 @@ def test_titles_that_are_not_utf8_keep_their_escape(tmp_path):
 @pytest.mark.parametrize("timeout", [math.inf, 1e10, 1e300])
 def test_an_unbounded_time_limit_skips_nothing(timeout):
     with warnings_as_errors():
-        frame = grafida.indices(SAMPLES[:2], timeout=timeout, with_3d=False)
+        frame = grafida.indices(SAMPLES[:2], timeout=timeout)
     assert len(frame) == 2
 
 
@@ -123,8 +125,8 @@ def test_what_is_not_a_regular_file_is_refused_at_once(tmp_path, name, target):
 ])
 def test_from_smiles_refuses_what_would_read_as_another_molecule(text, message):
     with pytest.raises(grafida.Error, match=message):
-        grafida.from_smiles(text, with_3d=False)
-    assert grafida.from_smiles("CCO\n", with_3d=False).elements == ["C", "C", "O"]
+        grafida.from_smiles(text)
+    assert grafida.from_smiles("CCO\n").elements == ["C", "C", "O"]
 
 
 def test_ctrl_c_stops_reading_during_the_embedding(tmp_path):
@@ -135,9 +137,9 @@ def test_ctrl_c_stops_reading_during_the_embedding(tmp_path):
     started = time.monotonic()
     timer.start()
     with pytest.raises(KeyboardInterrupt):
-        grafida.read(path)
+        grafida.read(path, embed_3d=True)
     assert time.monotonic() - started < 3
-    assert grafida.from_smiles("CCO", with_3d=False).name == "CCO"
+    assert grafida.from_smiles("CCO").name == "CCO"
 
 
 def test_a_time_limit_stops_the_embedding(tmp_path):
@@ -145,14 +147,15 @@ def test_a_time_limit_stops_the_embedding(tmp_path):
     path.write_text("C" * 150 + " chain\nCCO ethanol\n")
     started = time.monotonic()
     with pytest.warns(grafida.GrafidaWarning, match="chain took longer than 0.5 s"):
-        frame = grafida.indices(path, timeout=0.5, jobs=1)
+        frame = grafida.indices(path, timeout=0.5, jobs=1, embed_3d=True)
     assert time.monotonic() - started < 5
-    assert list(frame["molecule"]) == ["ethanol"]
+    assert list(frame["molecule"]) == ["chain", "ethanol"]
+    assert "chain took longer than 0.5 s" in frame["error"][0] and frame["vertices"].isna()[0]
 
 
 def test_a_long_chain_reads_without_stereo_perception():
     started = time.monotonic()
-    molecule = grafida.from_smiles("C" * 5000, with_3d=False)
+    molecule = grafida.from_smiles("C" * 5000)
     assert time.monotonic() - started < 15
     assert len(molecule.elements) == 5000
 

@@ -5,7 +5,6 @@ from conftest import REFERENCE_SMILES
 
 
 @pytest.mark.parametrize("name, content, message", [
-    ("missing.sdf", None, "Can not read molecule file .*missing.sdf"),
     ("empty.smi", "", "Can not read molecule file .*empty.smi: it holds no molecule"),
     ("broken.hin", "this is not a HyperChem file\n", "broken.hin"),
     ("bad.smi", "C1CC\n", "Can not read record 1 of .*bad.smi"),
@@ -29,11 +28,12 @@ def test_bad_records_are_skipped_with_a_warning(tmp_path):
 def test_from_smiles():
     molecule = grafida.from_smiles("c1ccncc1", name="pyridine")
     assert molecule.name == "pyridine" and molecule.elements.count("N") == 1
-    assert grafida.from_smiles("CCO ethanol").name == "ethanol"
+    ethanol = grafida.from_smiles("CCO ethanol")
+    assert (ethanol.name, ethanol.title, ethanol.source, ethanol.record) == ("ethanol", "ethanol", "smiles", None)
     with pytest.raises(grafida.Error, match="Can not read record 1"):
         grafida.from_smiles("C1CC")
 
 
 def test_every_reference_smiles_reads():
-    molecules = grafida.read(REFERENCE_SMILES, with_3d=False)
+    molecules = grafida.read(REFERENCE_SMILES)
     assert len(molecules) == len(REFERENCE_SMILES.read_text().splitlines())

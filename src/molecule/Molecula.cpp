@@ -83,6 +83,8 @@ bool TMolecula::HasCoordinates() const {
 
 void TMolecula::Clear() {
     name_.clear();
+    title_.clear();
+    recordNumber_ = 0;
     Properties.Clear();
     Atoms.Clear();
     Bonds.clear();

@@ -127,6 +127,13 @@ public:
     // The file the molecule was read from, for the user's eyes; not kept in work files.
     const std::string& SourceFile() const { return sourceFile_; }
     void SetSourceFile(std::string path) { sourceFile_ = std::move(path); }
+    // The record's title as its file gives it (duplicates and all, unlike the unique
+    // name) and its 1-based number in that file (0: not read from a file of records);
+    // for the user's eyes only, not kept in work files.
+    const std::string& Title() const { return title_; }
+    void SetTitle(std::string title) { title_ = std::move(title); }
+    std::int64_t RecordNumber() const { return recordNumber_; }
+    void SetRecordNumber(std::int64_t number) { recordNumber_ = number; }
 
     TAtomProperties Properties;
     TAtomList Atoms;
@@ -162,6 +169,8 @@ public:
 private:
     std::string name_;
     std::string sourceFile_;
+    std::string title_;
+    std::int64_t recordNumber_ = 0;
 };
 
 // The molecule name of a file: its name without the folder and leading dots, cut
