@@ -363,7 +363,8 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
 namespace grafida {
 
 void WarmUpRecordParser() {
-    ParseRecord("c1ccncc1C(=O)O", MoleculeFormat::Smiles, true);
+    // Not the embedding: its torsion library costs as much as reading a hundred
+    // records, and most runs never embed; a run that does builds it at its first one.
     ParseRecord("c1ccncc1C(=O)O", MoleculeFormat::Smiles, false);
 }
 
