@@ -23,6 +23,8 @@ struct MoleculeGraph::Cache {
     std::optional<TFLOATARRAY> distance;
     std::unique_ptr<TFLOATARRAY> detour;
     bool detourTried = false;
+    // The two Cluj walks share the compact graph, its symmetries and closer-vertex sets.
+    std::optional<ClujWalks> clujWalks;
     std::optional<ClujMatrices> clujDistance;
     std::optional<ClujMatrices> clujDetour;
 };
@@ -215,16 +217,21 @@ const TFLOATARRAY* MoleculeGraph::DetourMatrix() const {
     return cache_->detour.get();
 }
 
+ClujWalks& MoleculeGraph::Cluj() const {
+    if (!cache_->clujWalks)
+        cache_->clujWalks.emplace(&AdjacencyMatrix(), &DistanceMatrix());
+    return *cache_->clujWalks;
+}
+
 const ClujMatrices& MoleculeGraph::ClujDistanceMatrices() const {
     if (!cache_->clujDistance)
-        cache_->clujDistance = CalcClujDistanceMatrices(&AdjacencyMatrix(), &DistanceMatrix(), true, true);
+        cache_->clujDistance = Cluj().OverDistance(true, true);
     return *cache_->clujDistance;
 }
 
 const ClujMatrices& MoleculeGraph::ClujDetourMatrices() const {
     if (!cache_->clujDetour)
-        cache_->clujDetour =
-            CalcClujDetourMatrices(&AdjacencyMatrix(), &DistanceMatrix(), DetourMatrix(), true, true);
+        cache_->clujDetour = Cluj().OverDetour(DetourMatrix(), true, true);
     return *cache_->clujDetour;
 }
 

@@ -381,33 +381,55 @@ bool AllInputsFit(const ClujKind* wholeKind, const ClujKind* fragKind, const TFL
 
 } // namespace
 
-ClujMatrices CalcClujDistanceMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance, bool whole,
-                                      bool fragmental) {
-    const ClujKind* wholeKind = whole ? &kClujDistance : nullptr;
-    const ClujKind* fragKind = fragmental ? &kClujFragDistance : nullptr;
-    if ((!whole && !fragmental) || !AllInputsFit(wholeKind, fragKind, adjacency, distance))
-        return {};
-    ClujFacts facts(*adjacency, distance);
-    return BuildCluj(wholeKind, fragKind, *adjacency, facts, *distance);
+struct ClujWalks::Facts : ClujFacts {
+    using ClujFacts::ClujFacts;
+};
+
+ClujWalks::ClujWalks(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance)
+    : adjacency_(adjacency), distance_(distance) {}
+ClujWalks::~ClujWalks() = default;
+ClujWalks::ClujWalks(ClujWalks&&) noexcept = default;
+ClujWalks& ClujWalks::operator=(ClujWalks&&) noexcept = default;
+
+ClujWalks::Facts& ClujWalks::SharedFacts() {
+    if (!facts_)
+        facts_ = std::make_unique<Facts>(*adjacency_, distance_);
+    return *facts_;
 }
 
-ClujMatrices CalcClujDetourMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
-                                    const TFLOATARRAY* detour, bool whole, bool fragmental) {
+ClujMatrices ClujWalks::OverDistance(bool whole, bool fragmental) {
+    const ClujKind* wholeKind = whole ? &kClujDistance : nullptr;
+    const ClujKind* fragKind = fragmental ? &kClujFragDistance : nullptr;
+    if ((!whole && !fragmental) || !AllInputsFit(wholeKind, fragKind, adjacency_, distance_))
+        return {};
+    return BuildCluj(wholeKind, fragKind, *adjacency_, SharedFacts(), *distance_);
+}
+
+ClujMatrices ClujWalks::OverDetour(const TFLOATARRAY* detour, bool whole, bool fragmental) {
     const ClujKind* wholeKind = whole ? &kClujDetour : nullptr;
     const ClujKind* fragKind = fragmental ? &kClujFragDetour : nullptr;
-    if ((!whole && !fragmental) || !AllInputsFit(wholeKind, fragKind, adjacency, distance))
+    if ((!whole && !fragmental) || !AllInputsFit(wholeKind, fragKind, adjacency_, distance_))
         return {};
     std::unique_ptr<TFLOATARRAY> own;
     if (!detour) {
-        own = CalcDetour(adjacency);
+        own = CalcDetour(adjacency_);
         if (!own) {
             ShowError(molecule_messages::kErrorCalculating, (wholeKind ? wholeKind : fragKind)->failure);
             return {};
         }
         detour = own.get();
     }
-    ClujFacts facts(*adjacency, distance);
-    return BuildCluj(wholeKind, fragKind, *adjacency, facts, *detour);
+    return BuildCluj(wholeKind, fragKind, *adjacency_, SharedFacts(), *detour);
+}
+
+ClujMatrices CalcClujDistanceMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance, bool whole,
+                                      bool fragmental) {
+    return ClujWalks(adjacency, distance).OverDistance(whole, fragmental);
+}
+
+ClujMatrices CalcClujDetourMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
+                                    const TFLOATARRAY* detour, bool whole, bool fragmental) {
+    return ClujWalks(adjacency, distance).OverDetour(detour, whole, fragmental);
 }
 
 ClujMatrixSets CalcClujMatrixSets(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
