@@ -14,7 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace grafida {
 
@@ -76,7 +80,7 @@ public:
         const size_t cells = static_cast<size_t>(n_) * static_cast<size_t>(n_) * static_cast<size_t>(words_);
         whole_ = cells <= kMostWordsKept;
         sets_.assign(whole_ ? cells : 2 * static_cast<size_t>(n_) * static_cast<size_t>(words_), 0);
-        if (whole_)
+        if (whole_ && !CompareAsBytes())
             for (int i = 0; i < n_; ++i)
                 for (int j = i + 1; j < n_; ++j)
                     Compare(i, j, At(i, j), At(j, i));
@@ -114,6 +118,52 @@ private:
             closerToI[k >> 6] |= bit & (Word{0} - Word{iRow[k] < jRow[k]});
             closerToJ[k >> 6] |= bit & (Word{0} - Word{jRow[k] < iRow[k]});
         }
+    }
+
+    // Every pair of a graph of up to 64 vertices whose distances are whole numbers from
+    // 0 to 127 (a graph's own distances, but for the largest): those compare as bytes
+    // do, sixteen at a time. False, with nothing done, for any other matrix.
+    bool CompareAsBytes() {
+#if defined(__SSE2__)
+        constexpr int kRow = 64;
+        if (words_ != 1 || n_ > kRow)
+            return false;
+        std::vector<std::int8_t> bytes(static_cast<size_t>(n_) * kRow, 0);
+        for (int i = 0; i < n_; ++i) {
+            const double* row = distance_.RowData(i + 1);
+            for (int k = 0; k < n_; ++k) {
+                const double value = row[k];
+                if (!(value >= 0 && value <= 127) || value != std::floor(value))
+                    return false;
+                bytes[static_cast<size_t>(i) * kRow + static_cast<size_t>(k)] =
+                    static_cast<std::int8_t>(value);
+            }
+        }
+        const int chunks = (n_ + 15) / 16;
+        for (int i = 0; i < n_; ++i) {
+            const std::int8_t* iRow = bytes.data() + static_cast<size_t>(i) * kRow;
+            for (int j = i + 1; j < n_; ++j) {
+                const std::int8_t* jRow = bytes.data() + static_cast<size_t>(j) * kRow;
+                Word closerToI = 0;
+                Word closerToJ = 0;
+                for (int c = 0; c < chunks; ++c) {
+                    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(iRow + 16 * c));
+                    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(jRow + 16 * c));
+                    closerToI |= Word{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmplt_epi8(a, b)))}
+                                 << (16 * c);
+                    closerToJ |= Word{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(a, b)))}
+                                 << (16 * c);
+                }
+                // The padding compares equal; i and j themselves never count.
+                const Word ends = (Word{1} << i) | (Word{1} << j);
+                *At(i, j) = closerToI & ~ends;
+                *At(j, i) = closerToJ & ~ends;
+            }
+        }
+        return true;
+#else
+        return false;
+#endif
     }
 
     const TFLOATARRAY& distance_;
