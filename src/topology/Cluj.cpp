@@ -224,14 +224,17 @@ std::vector<paths::Permutation> KeptSymmetries(std::vector<paths::Permutation> g
     const size_t columns = lengths.Cols();
     const double* const length = lengths.RowData(1); // n x n, row-major
     const double* const apart = distance ? distance->RowData(1) : nullptr;
-    auto pairLength = [&](int a, int b) {
-        return PathLength(a < b ? length[static_cast<size_t>(a) * columns + static_cast<size_t>(b)]
-                                : length[static_cast<size_t>(b) * columns + static_cast<size_t>(a)],
-                          n);
-    };
-    const auto cell = [n](const double* matrix, int a, int b) {
+    const auto cell = [n](const auto* matrix, int a, int b) {
         return matrix[static_cast<size_t>(a) * static_cast<size_t>(n) + static_cast<size_t>(b)];
     };
+    // Both entries of a pair take their length from the upper triangle, read once.
+    std::vector<int> pairLengths(static_cast<size_t>(n) * static_cast<size_t>(n), -1);
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            pairLengths[static_cast<size_t>(a) * n + static_cast<size_t>(b)] =
+                pairLengths[static_cast<size_t>(b) * n + static_cast<size_t>(a)] =
+                    PathLength(length[static_cast<size_t>(a) * columns + static_cast<size_t>(b)], n);
+    const auto pairLength = [&](int a, int b) { return cell(pairLengths.data(), a, b); };
     std::erase_if(group, [&](const paths::Permutation& g) {
         for (int a = 0; a < n; ++a) {
             const int ga = g[static_cast<size_t>(a)];
@@ -275,9 +278,13 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
     auto isFilled = [&](int a, int b) {
         return filled[static_cast<size_t>(a) * n + static_cast<size_t>(b)] != 0;
     };
-    auto put = [&](TFLOATARRAY* matrix, int a, int b, int value) {
-        matrix->Put(a + 1, b + 1, value);
-        filled[static_cast<size_t>(a) * n + static_cast<size_t>(b)] = 1;
+    // Both matrices are n x n, row-major.
+    double* const wholeCells = whole && n > 0 ? whole->RowData(1) : nullptr;
+    double* const fragmentalCells = fragmental && n > 0 ? fragmental->RowData(1) : nullptr;
+    auto put = [&](double* cells, int a, int b, int value) {
+        const size_t at = static_cast<size_t>(a) * n + static_cast<size_t>(b);
+        cells[at] = value;
+        filled[at] = 1;
     };
 
     for (int i = 0; i < n; ++i) {
@@ -340,12 +347,12 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
                 const int gi = g[static_cast<size_t>(i)];
                 const int gj = g[at];
                 if (whole) {
-                    put(whole, gi, gj, ahead[at].best);
-                    put(whole, gj, gi, back[at].best);
+                    put(wholeCells, gi, gj, ahead[at].best);
+                    put(wholeCells, gj, gi, back[at].best);
                 }
                 if (fragmental) {
-                    put(fragmental, gi, gj, fragAhead[at].best);
-                    put(fragmental, gj, gi, fragBack[at].best);
+                    put(fragmentalCells, gi, gj, fragAhead[at].best);
+                    put(fragmentalCells, gj, gi, fragBack[at].best);
                 }
             }
         }
