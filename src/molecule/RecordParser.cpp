@@ -278,10 +278,18 @@ std::string WithFileLineNumbers(const std::string& reason, std::int64_t firstLin
 // What RDKit's readers do when asked to sanitize, less the stereo perception the
 // graph does not need: ranking the atoms for it took a minute on a chain of 5000
 // carbons. Hydrogen counts, aromaticity and bond orders come out the same.
+// Conjugation and hybridization (and the clean-up of chirality, which reads the
+// hybridization) come after all of those and matter only to an embedding: without
+// one they are left out, a fifth of the sanitizing of a drug-like molecule.
 // Throws RDKit's reason when the molecule cannot be sanitized.
-void Sanitize(RDKit::RWMol& mol) {
+void Sanitize(RDKit::RWMol& mol, bool forEmbedding) {
+    using Flags = RDKit::MolOps::SanitizeFlags;
+    constexpr unsigned kOnlyForEmbedding =
+        Flags::SANITIZE_SETCONJUGATION | Flags::SANITIZE_SETHYBRIDIZATION | Flags::SANITIZE_CLEANUPCHIRALITY;
     CheckCancelled();
-    RDKit::MolOps::sanitizeMol(mol);
+    unsigned failedOperation = 0;
+    RDKit::MolOps::sanitizeMol(mol, failedOperation,
+                               forEmbedding ? Flags::SANITIZE_ALL : Flags::SANITIZE_ALL & ~kOnlyForEmbedding);
     CheckCancelled();
 }
 
@@ -327,7 +335,8 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
                 parsed.reason = molecule_messages::kRdkitFoundNoMolecule;
             return parsed;
         }
-        Sanitize(*mol);
+        const bool embedding = format == MoleculeFormat::Smiles && embed3D;
+        Sanitize(*mol, embedding);
         if (format != MoleculeFormat::Smiles)
             return GraphOf(*mol, mol->getNumConformers() ? &mol->getConformer() : nullptr);
         if (!embed3D)
