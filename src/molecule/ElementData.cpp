@@ -66,22 +66,23 @@ std::optional<ElementDataFile> ElementDataFile::Load(ElementDataKind kind) {
     return ElementDataFile(kind, content.bytes);
 }
 
-ElementDataFile::ElementDataFile(ElementDataKind kind, std::string_view text) : kind_(kind) {
-    for (const auto line : SplitLines(text))
-        lines_.emplace_back(line);
+ElementDataFile::ElementDataFile(ElementDataKind kind, std::string_view text) : kind_(kind), text_(text) {
+    for (const auto line : SplitLines(text_))
+        lines_.emplace_back(static_cast<size_t>(line.data() - text_.data()), line.size());
 }
 
 double ElementDataFile::ValueOf(std::string_view symbol) const {
     std::string key = WithoutBlanks(symbol);
     if (kind_ == ElementDataKind::Mass)
         key += ' ';
-    for (const auto& line : lines_) {
-        if (line.find(key) == std::string::npos)
+    for (const auto& [start, length] : lines_) {
+        const std::string_view line = std::string_view(text_).substr(start, length);
+        if (line.find(key) == std::string_view::npos)
             continue;
         const size_t blank = line.find(' ');
-        if (blank == std::string::npos)
+        if (blank == std::string_view::npos)
             return -1.0;
-        return ParseNumber(TrimBlanks(std::string_view(line).substr(blank + 1))).value_or(-1.0);
+        return ParseNumber(TrimBlanks(line.substr(blank + 1))).value_or(-1.0);
     }
     return -1.0;
 }

@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace grafida {
@@ -36,7 +37,10 @@ public:
 
 private:
     ElementDataKind kind_;
-    std::vector<std::string> lines_;
+    // The file's text and where each line of it starts and how long it is: the file
+    // is read again for every record, and one string is cheaper than one per line.
+    std::string text_;
+    std::vector<std::pair<size_t, size_t>> lines_;
 };
 
 // Atomic mass of symbol from "MASS.DAT"; nothing (after the message) when the file is missing.
