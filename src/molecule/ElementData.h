@@ -6,8 +6,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
-#include <vector>
 
 namespace grafida {
 
@@ -37,10 +35,9 @@ public:
 
 private:
     ElementDataKind kind_;
-    // The file's text and where each line of it starts and how long it is: the file
-    // is read again for every record, and one string is cheaper than one per line.
+    // The file's text, split into lines (as SplitLines does) while a look-up reads it:
+    // the file is read again for every record, and the common elements come first.
     std::string text_;
-    std::vector<std::pair<size_t, size_t>> lines_;
 };
 
 // Atomic mass of symbol from "MASS.DAT"; nothing (after the message) when the file is missing.
