@@ -11,6 +11,7 @@
 #include "numeric/TextTarget.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -50,8 +51,14 @@ std::string NeighbourLine(const TIntList& neighbours) {
 // as "nan" through its work file.
 constexpr std::string_view kNoCoordinate = "nan";
 
+// printf's "%.5g": the standard defines to_chars with a precision by it, and it
+// costs a fraction of a formatted print (three per atom of every molecule read).
 std::string CoordinateField(double value) {
-    return std::isfinite(value) ? FormatC("%.5g", value) : std::string(kNoCoordinate);
+    if (!std::isfinite(value))
+        return std::string(kNoCoordinate);
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 5).ptr;
+    return std::string(text, end);
 }
 
 std::optional<double> CoordinateOfField(std::string_view field) {

@@ -6,12 +6,14 @@
 #include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 #include <limits>
 #include <optional>
+#include <random>
 
 namespace grafida {
 namespace {
@@ -430,6 +432,41 @@ TEST(WorkFile, RoundTripWithoutTheTextIsTheTextsRoundTrip) {
         TMolecula written;
         ASSERT_TRUE(written.LoadFromHIN(SamplePath(sample)));
         ExpectSameMolecule(written.ThroughWorkText(), ThroughTheText(written));
+    }
+}
+
+} // namespace
+} // namespace grafida
+
+namespace grafida {
+namespace {
+
+// Work files written before keep being read the same, and other programs read them:
+// every coordinate is written exactly as printf's "%.5g" writes it.
+TEST(WorkFile, CoordinatesAreWrittenAsPrintfWritesThem) {
+    std::vector<double> values = {0.0,      -0.0,    1e-5,    1e-4,        99999.5,       99999.4999,
+                                  123456.0, 1e308,   5e-324,  -1.5,        0.000123456,   1.23455,
+                                  1.23465,  2.5,     9.99995, 9.999949999, -98.765449999, 1e5,
+                                  1e-6,     12345.5, 0.1};
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> position(-500, 500);
+    for (int k = 0; k < 3000; ++k)
+        values.push_back(k % 2 ? position(random) : std::round(position(random) * 1e4) / 1e4 + 5e-5);
+    for (size_t first = 0; first < values.size(); first += 3) {
+        TMolecula molecule;
+        TAtom atom;
+        atom.SetElement(ElementOf("C"));
+        const auto value = [&](size_t k) { return values[std::min(k, values.size() - 1)]; };
+        atom.SetCoords(value(first), value(first + 1), value(first + 2));
+        atom.SetSourceNumber(1);
+        atom.SetNumber(1);
+        molecule.Atoms.Add(atom);
+        const auto text = molecule.SaveToText();
+        ASSERT_TRUE(text);
+        char expected[128];
+        std::snprintf(expected, sizeof expected, "\r\n%.5g %.5g %.5g\r\n", value(first), value(first + 1),
+                      value(first + 2));
+        EXPECT_NE(text->find(expected), std::string::npos) << expected << " in " << *text;
     }
 }
 
