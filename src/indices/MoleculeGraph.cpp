@@ -201,9 +201,11 @@ const TFLOATARRAY& MoleculeGraph::DistanceMatrix() const {
         const DistanceTable& d = Distances();
         TFLOATARRAY distance(n, n);
         distance.SetName("graph_DI");
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            double* row = distance.RowData(i + 1);
             for (int j = 0; j < n; ++j)
-                distance.Put(i + 1, j + 1, d(i, j) == DistanceTable::kUnreachable ? n : d(i, j));
+                row[j] = d(i, j) == DistanceTable::kUnreachable ? n : d(i, j);
+        }
         cache_->distance = std::move(distance);
     }
     return *cache_->distance;

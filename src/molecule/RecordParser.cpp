@@ -148,16 +148,17 @@ ParsedRecord GraphOf(const RDKit::ROMol& mol, const RDKit::Conformer* conformer)
         parsed.reason = molecule_messages::kOnlyHydrogens;
         return parsed;
     }
-    std::vector<std::vector<Neighbour>> neighbours(static_cast<size_t>(heavy) + 1);
+    // The neighbours of vertex v are neighbours[start[v] .. start[v + 1]), filled in a
+    // second pass over the bonds.
+    std::vector<std::int32_t> start(static_cast<size_t>(heavy) + 2, 0);
     std::vector<unsigned> hydrogens(static_cast<size_t>(heavy) + 1, 0);
-    // Bonds in the record's order, so every atom lists its neighbours as the file does.
-    for (unsigned b = 0; b < mol.getNumBonds(); ++b) {
+    const unsigned bondCount = mol.getNumBonds();
+    for (unsigned b = 0; b < bondCount; ++b) {
         const RDKit::Bond& bond = *mol.getBondWithIdx(b);
         const std::int32_t v = vertexOf[bond.getBeginAtomIdx()];
         const std::int32_t w = vertexOf[bond.getEndAtomIdx()];
         if (v != 0 && w != 0) {
-            const auto type = BondTypeOf(bond);
-            if (!type) {
+            if (!BondTypeOf(bond)) {
                 std::ostringstream bondType;
                 bondType << bond.getBondType();
                 parsed.reason = FormatMessage(molecule_messages::kUnsupportedBond,
@@ -165,11 +166,26 @@ ParsedRecord GraphOf(const RDKit::ROMol& mol, const RDKit::Conformer* conformer)
                                               static_cast<int>(bond.getEndAtomIdx() + 1), bondType.str());
                 return parsed;
             }
-            neighbours[static_cast<size_t>(v)].push_back({w, *type});
-            neighbours[static_cast<size_t>(w)].push_back({v, *type});
+            ++start[static_cast<size_t>(v) + 1];
+            ++start[static_cast<size_t>(w) + 1];
         } else if (v != 0 || w != 0) {
             ++hydrogens[static_cast<size_t>(v != 0 ? v : w)];
         }
+    }
+    for (size_t v = 1; v < start.size(); ++v)
+        start[v] += start[v - 1];
+    std::vector<Neighbour> neighbours(static_cast<size_t>(start.back()));
+    std::vector<std::int32_t> filled(start.begin(), start.end() - 1);
+    // Bonds in the record's order, so every atom lists its neighbours as the file does.
+    for (unsigned b = 0; b < bondCount; ++b) {
+        const RDKit::Bond& bond = *mol.getBondWithIdx(b);
+        const std::int32_t v = vertexOf[bond.getBeginAtomIdx()];
+        const std::int32_t w = vertexOf[bond.getEndAtomIdx()];
+        if (v == 0 || w == 0)
+            continue;
+        const TBondType type = *BondTypeOf(bond);
+        neighbours[static_cast<size_t>(filled[static_cast<size_t>(v)]++)] = {w, type};
+        neighbours[static_cast<size_t>(filled[static_cast<size_t>(w)]++)] = {v, type};
     }
 
     TMolecula molecule;
@@ -194,7 +210,8 @@ ParsedRecord GraphOf(const RDKit::ROMol& mol, const RDKit::Conformer* conformer)
         atom.SetNumber(v);
         const unsigned total = hydrogens[static_cast<size_t>(v)] + source.getTotalNumHs(false);
         atom.SetHydrogenCount(static_cast<std::uint8_t>(std::min(total, 255u)));
-        for (const Neighbour& n : neighbours[static_cast<size_t>(v)]) {
+        for (std::int32_t k = start[static_cast<size_t>(v)]; k < start[static_cast<size_t>(v) + 1]; ++k) {
+            const Neighbour& n = neighbours[static_cast<size_t>(k)];
             atom.AddNeighbour(n.vertex);
             if (n.vertex > v)
                 molecule.Bonds.push_back({v, n.vertex, n.type});
