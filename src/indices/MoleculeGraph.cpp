@@ -23,6 +23,8 @@ struct MoleculeGraph::Cache {
     std::optional<TFLOATARRAY> distance;
     std::unique_ptr<TFLOATARRAY> detour;
     bool detourTried = false;
+    // The two Cluj walks share the compact graph, its symmetries and closer-vertex sets.
+    std::optional<ClujWalks> clujWalks;
     std::optional<ClujMatrices> clujDistance;
     std::optional<ClujMatrices> clujDetour;
 };
@@ -199,9 +201,11 @@ const TFLOATARRAY& MoleculeGraph::DistanceMatrix() const {
         const DistanceTable& d = Distances();
         TFLOATARRAY distance(n, n);
         distance.SetName("graph_DI");
-        for (int i = 0; i < n; ++i)
+        for (int i = 0; i < n; ++i) {
+            double* row = distance.RowData(i + 1);
             for (int j = 0; j < n; ++j)
-                distance.Put(i + 1, j + 1, d(i, j) == DistanceTable::kUnreachable ? n : d(i, j));
+                row[j] = d(i, j) == DistanceTable::kUnreachable ? n : d(i, j);
+        }
         cache_->distance = std::move(distance);
     }
     return *cache_->distance;
@@ -215,16 +219,21 @@ const TFLOATARRAY* MoleculeGraph::DetourMatrix() const {
     return cache_->detour.get();
 }
 
+ClujWalks& MoleculeGraph::Cluj() const {
+    if (!cache_->clujWalks)
+        cache_->clujWalks.emplace(&AdjacencyMatrix(), &DistanceMatrix());
+    return *cache_->clujWalks;
+}
+
 const ClujMatrices& MoleculeGraph::ClujDistanceMatrices() const {
     if (!cache_->clujDistance)
-        cache_->clujDistance = CalcClujDistanceMatrices(&AdjacencyMatrix(), &DistanceMatrix(), true, true);
+        cache_->clujDistance = Cluj().OverDistance(true, true);
     return *cache_->clujDistance;
 }
 
 const ClujMatrices& MoleculeGraph::ClujDetourMatrices() const {
     if (!cache_->clujDetour)
-        cache_->clujDetour =
-            CalcClujDetourMatrices(&AdjacencyMatrix(), &DistanceMatrix(), DetourMatrix(), true, true);
+        cache_->clujDetour = Cluj().OverDetour(DetourMatrix(), true, true);
     return *cache_->clujDetour;
 }
 

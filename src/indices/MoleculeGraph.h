@@ -125,6 +125,8 @@ public:
     std::string DisconnectedNote() const;
 
 private:
+    ClujWalks& Cluj() const;
+
     std::vector<int> atomicNumbers_;
     std::vector<int> hydrogens_;
     std::vector<std::uint8_t> aromatic_;

@@ -80,22 +80,28 @@ std::optional<ElementDataFile> ElementDataFile::Load(ElementDataKind kind) {
     return ElementDataFile(kind, content.bytes);
 }
 
-ElementDataFile::ElementDataFile(ElementDataKind kind, std::string_view text) : kind_(kind) {
-    for (const auto line : SplitLines(text))
-        lines_.emplace_back(line);
-}
+ElementDataFile::ElementDataFile(ElementDataKind kind, std::string_view text) : kind_(kind), text_(text) {}
 
 double ElementDataFile::ValueOf(std::string_view symbol) const {
     std::string key = WithoutBlanks(symbol);
     if (kind_ == ElementDataKind::Mass)
         key += ' ';
-    for (const auto& line : lines_) {
-        if (line.find(key) == std::string::npos)
-            continue;
-        const size_t blank = line.find(' ');
-        if (blank == std::string::npos)
-            return -1.0;
-        return ParseNumber(TrimBlanks(std::string_view(line).substr(blank + 1))).value_or(-1.0);
+    const std::string_view text = text_;
+    size_t start = 0;
+    while (start < text.size()) {
+        size_t end = start;
+        while (end < text.size() && text[end] != '\r' && text[end] != '\n')
+            ++end;
+        const std::string_view line = text.substr(start, end - start);
+        if (line.find(key) != std::string_view::npos) {
+            const size_t blank = line.find(' ');
+            if (blank == std::string_view::npos)
+                return -1.0;
+            return ParseNumber(TrimBlanks(line.substr(blank + 1))).value_or(-1.0);
+        }
+        if (end == text.size())
+            break;
+        start = end + (text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? 2 : 1);
     }
     return -1.0;
 }

@@ -7,7 +7,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <vector>
 
 namespace grafida {
 
@@ -41,7 +40,9 @@ public:
 
 private:
     ElementDataKind kind_;
-    std::vector<std::string> lines_;
+    // The file's text, split into lines (as SplitLines does) while a look-up reads it:
+    // the file is read again for every record, and the common elements come first.
+    std::string text_;
 };
 
 // Atomic mass of symbol from "MASS.DAT"; nothing (after the message) when the file is missing.

@@ -165,6 +165,12 @@ public:
     bool LoadFromFile(const std::string& fileName);
     // The same over the text of a work file already in memory.
     bool LoadFromText(std::string_view text, const std::string& fileName);
+    // The molecule LoadFromText makes of SaveToText's text (named after name + ".TOP",
+    // coordinates with the text's digits, no properties), with the same messages when
+    // either step fails. Batch work takes every molecule through it: where each field
+    // is sure to come back unchanged by the text's layout, the copy is made field by
+    // field, without the text.
+    std::optional<TMolecula> ThroughWorkText() const;
 
 private:
     std::string name_;

@@ -148,16 +148,17 @@ ParsedRecord GraphOf(const RDKit::ROMol& mol, const RDKit::Conformer* conformer)
         parsed.reason = molecule_messages::kOnlyHydrogens;
         return parsed;
     }
-    std::vector<std::vector<Neighbour>> neighbours(static_cast<size_t>(heavy) + 1);
+    // The neighbours of vertex v are neighbours[start[v] .. start[v + 1]), filled in a
+    // second pass over the bonds.
+    std::vector<std::int32_t> start(static_cast<size_t>(heavy) + 2, 0);
     std::vector<unsigned> hydrogens(static_cast<size_t>(heavy) + 1, 0);
-    // Bonds in the record's order, so every atom lists its neighbours as the file does.
-    for (unsigned b = 0; b < mol.getNumBonds(); ++b) {
+    const unsigned bondCount = mol.getNumBonds();
+    for (unsigned b = 0; b < bondCount; ++b) {
         const RDKit::Bond& bond = *mol.getBondWithIdx(b);
         const std::int32_t v = vertexOf[bond.getBeginAtomIdx()];
         const std::int32_t w = vertexOf[bond.getEndAtomIdx()];
         if (v != 0 && w != 0) {
-            const auto type = BondTypeOf(bond);
-            if (!type) {
+            if (!BondTypeOf(bond)) {
                 std::ostringstream bondType;
                 bondType << bond.getBondType();
                 parsed.reason = FormatMessage(molecule_messages::kUnsupportedBond,
@@ -165,11 +166,26 @@ ParsedRecord GraphOf(const RDKit::ROMol& mol, const RDKit::Conformer* conformer)
                                               static_cast<int>(bond.getEndAtomIdx() + 1), bondType.str());
                 return parsed;
             }
-            neighbours[static_cast<size_t>(v)].push_back({w, *type});
-            neighbours[static_cast<size_t>(w)].push_back({v, *type});
+            ++start[static_cast<size_t>(v) + 1];
+            ++start[static_cast<size_t>(w) + 1];
         } else if (v != 0 || w != 0) {
             ++hydrogens[static_cast<size_t>(v != 0 ? v : w)];
         }
+    }
+    for (size_t v = 1; v < start.size(); ++v)
+        start[v] += start[v - 1];
+    std::vector<Neighbour> neighbours(static_cast<size_t>(start.back()));
+    std::vector<std::int32_t> filled(start.begin(), start.end() - 1);
+    // Bonds in the record's order, so every atom lists its neighbours as the file does.
+    for (unsigned b = 0; b < bondCount; ++b) {
+        const RDKit::Bond& bond = *mol.getBondWithIdx(b);
+        const std::int32_t v = vertexOf[bond.getBeginAtomIdx()];
+        const std::int32_t w = vertexOf[bond.getEndAtomIdx()];
+        if (v == 0 || w == 0)
+            continue;
+        const TBondType type = *BondTypeOf(bond);
+        neighbours[static_cast<size_t>(filled[static_cast<size_t>(v)]++)] = {w, type};
+        neighbours[static_cast<size_t>(filled[static_cast<size_t>(w)]++)] = {v, type};
     }
 
     TMolecula molecule;
@@ -194,7 +210,8 @@ ParsedRecord GraphOf(const RDKit::ROMol& mol, const RDKit::Conformer* conformer)
         atom.SetNumber(v);
         const unsigned total = hydrogens[static_cast<size_t>(v)] + source.getTotalNumHs(false);
         atom.SetHydrogenCount(static_cast<std::uint8_t>(std::min(total, 255u)));
-        for (const Neighbour& n : neighbours[static_cast<size_t>(v)]) {
+        for (std::int32_t k = start[static_cast<size_t>(v)]; k < start[static_cast<size_t>(v) + 1]; ++k) {
+            const Neighbour& n = neighbours[static_cast<size_t>(k)];
             atom.AddNeighbour(n.vertex);
             if (n.vertex > v)
                 molecule.Bonds.push_back({v, n.vertex, n.type});
@@ -278,10 +295,18 @@ std::string WithFileLineNumbers(const std::string& reason, std::int64_t firstLin
 // What RDKit's readers do when asked to sanitize, less the stereo perception the
 // graph does not need: ranking the atoms for it took a minute on a chain of 5000
 // carbons. Hydrogen counts, aromaticity and bond orders come out the same.
+// Conjugation and hybridization (and the clean-up of chirality, which reads the
+// hybridization) come after all of those and matter only to an embedding: without
+// one they are left out, a fifth of the sanitizing of a drug-like molecule.
 // Throws RDKit's reason when the molecule cannot be sanitized.
-void Sanitize(RDKit::RWMol& mol) {
+void Sanitize(RDKit::RWMol& mol, bool forEmbedding) {
+    using Flags = RDKit::MolOps::SanitizeFlags;
+    constexpr unsigned kOnlyForEmbedding =
+        Flags::SANITIZE_SETCONJUGATION | Flags::SANITIZE_SETHYBRIDIZATION | Flags::SANITIZE_CLEANUPCHIRALITY;
     CheckCancelled();
-    RDKit::MolOps::sanitizeMol(mol);
+    unsigned failedOperation = 0;
+    RDKit::MolOps::sanitizeMol(mol, failedOperation,
+                               forEmbedding ? Flags::SANITIZE_ALL : Flags::SANITIZE_ALL & ~kOnlyForEmbedding);
     CheckCancelled();
 }
 
@@ -327,7 +352,8 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
                 parsed.reason = molecule_messages::kRdkitFoundNoMolecule;
             return parsed;
         }
-        Sanitize(*mol);
+        const bool embedding = format == MoleculeFormat::Smiles && embed3D;
+        Sanitize(*mol, embedding);
         if (format != MoleculeFormat::Smiles)
             return GraphOf(*mol, mol->getNumConformers() ? &mol->getConformer() : nullptr);
         if (!embed3D)
@@ -363,7 +389,8 @@ ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embe
 namespace grafida {
 
 void WarmUpRecordParser() {
-    ParseRecord("c1ccncc1C(=O)O", MoleculeFormat::Smiles, true);
+    // Not the embedding: its torsion library costs as much as reading a hundred
+    // records, and most runs never embed; a run that does builds it at its first one.
     ParseRecord("c1ccncc1C(=O)O", MoleculeFormat::Smiles, false);
 }
 

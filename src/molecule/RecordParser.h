@@ -24,7 +24,7 @@ struct ParsedRecord {
 ParsedRecord ParseRecord(std::string_view text, MoleculeFormat format, bool embed3D,
                          std::int64_t firstLine = 1);
 
-// Reads and embeds a small molecule, so that RDKit's lazily built tables exist.
+// Reads a small molecule, so that RDKit's lazily built tables for reading exist.
 void WarmUpRecordParser();
 
 } // namespace grafida

@@ -11,6 +11,7 @@
 #include "numeric/TextTarget.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <filesystem>
 #include <limits>
@@ -50,14 +51,29 @@ std::string NeighbourLine(const TIntList& neighbours) {
 // as "nan" through its work file.
 constexpr std::string_view kNoCoordinate = "nan";
 
+// printf's "%.5g": the standard defines to_chars with a precision by it, and it
+// costs a fraction of a formatted print (three per atom of every molecule read).
 std::string CoordinateField(double value) {
-    return std::isfinite(value) ? FormatC("%.5g", value) : std::string(kNoCoordinate);
+    if (!std::isfinite(value))
+        return std::string(kNoCoordinate);
+    char text[32];
+    const auto end = std::to_chars(text, text + sizeof text, value, std::chars_format::general, 5).ptr;
+    return std::string(text, end);
 }
 
 std::optional<double> CoordinateOfField(std::string_view field) {
     if (field == kNoCoordinate)
         return std::numeric_limits<double>::quiet_NaN();
     return ParseNumber(field);
+}
+
+// The symbol kept for the bare symbol (blanks trimmed) of an element field. At most
+// three characters fit beside its leading blank; blanks cut off with the fourth must
+// not end the stored symbol (" C  " is " C ").
+std::string StoredSymbol(std::string_view bare) {
+    std::string symbol = " " + std::string(TrimBlanks(bare.substr(0, 3))) + " ";
+    symbol.resize(std::min<size_t>(symbol.size(), 4));
+    return symbol;
 }
 
 // Parses a line that holds exactly count integers, each within [low, high].
@@ -91,10 +107,7 @@ std::optional<TAtom> ReadAtomBlock(const std::vector<std::string_view>& lines, s
     if (bare.empty())
         return std::nullopt;
     TElement element;
-    // At most three characters of the symbol fit beside its leading blank; blanks
-    // cut off with the fourth must not end the stored symbol (" C  " is " C ").
-    element.Symbol = " " + std::string(TrimBlanks(bare.substr(0, 3))) + " ";
-    element.Symbol.resize(std::min<size_t>(element.Symbol.size(), 4));
+    element.Symbol = StoredSymbol(bare);
     element.AtomicNumber = static_cast<std::uint8_t>(numbers[0]);
     element.Group = static_cast<std::uint8_t>(numbers[1]);
     element.Period = static_cast<std::uint8_t>(numbers[2]);
@@ -158,7 +171,81 @@ bool ReadBondPart(const std::vector<std::string_view>& lines, size_t partLine, s
     return true;
 }
 
+// A symbol or atom type that its four columns give back as written: no longer than
+// them, printable characters and blanks only (no line end, tab or NUL to move the
+// fields the reader looks for).
+bool FitsFourColumns(std::string_view text) {
+    return text.size() <= 4 &&
+           std::all_of(text.begin(), text.end(), [](char c) { return c >= ' ' && c <= '~'; });
+}
+
+// The atom as ReadAtomBlock reads it back from the lines SaveToText writes for it, or
+// nothing when those lines would not read back (the text's way then says why).
+std::optional<TAtom> AtomThroughText(const TAtom& written, std::int32_t vertex, std::int32_t vertexCount) {
+    const TElement& element = written.Element();
+    if (!FitsFourColumns(element.Symbol) || !FitsFourColumns(written.AtomType()) ||
+        written.Number() != vertex || written.SourceNumber() < 1)
+        return std::nullopt;
+    const std::string_view bare = TrimBlanks(element.Symbol);
+    if (bare.empty())
+        return std::nullopt;
+    const auto x = CoordinateOfField(CoordinateField(written.X()));
+    const auto y = CoordinateOfField(CoordinateField(written.Y()));
+    const auto z = CoordinateOfField(CoordinateField(written.Z()));
+    if (!x || !y || !z)
+        return std::nullopt;
+
+    TAtom atom;
+    atom.SetElement({StoredSymbol(bare), element.AtomicNumber, element.Group, element.Period});
+    atom.SetAtomType(TrimBlanks(written.AtomType()));
+    atom.SetCoords(*x, *y, *z);
+    atom.SetSourceNumber(written.SourceNumber());
+    atom.SetNumber(vertex);
+    atom.SetHydrogenCount(written.HydrogenCount());
+    for (const std::int32_t neighbour : written.Neighbours().Values()) {
+        if (neighbour < 1 || neighbour > vertexCount || neighbour == vertex)
+            return std::nullopt;
+        atom.AddNeighbour(neighbour);
+    }
+    return atom;
+}
+
 } // namespace
+
+std::optional<TMolecula> TMolecula::ThroughWorkText() const {
+    // The text's way, messages and all, whenever a field might not come back as it is.
+    const auto throughText = [this]() -> std::optional<TMolecula> {
+        const auto text = SaveToText();
+        if (!text)
+            return std::nullopt;
+        TMolecula molecule;
+        if (!molecule.LoadFromText(*text, Name() + ".TOP"))
+            return std::nullopt;
+        return molecule;
+    };
+    const std::int32_t vertexCount = Atoms.Count();
+    if (vertexCount <= 0)
+        return throughText();
+    for (const TBond& bond : Bonds)
+        if (bond.BondType == TBondType::Unknown || bond.A1 < 1 || bond.A1 > vertexCount || bond.A2 < 1 ||
+            bond.A2 > vertexCount || bond.A1 == bond.A2)
+            return throughText();
+
+    TMolecula molecule;
+    molecule.SetName(MoleculeNameOfFile(Name() + ".TOP"));
+    {
+        ProgressGuard progress(vertexCount);
+        for (std::int32_t k = 1; k <= vertexCount; ++k) {
+            auto atom = AtomThroughText(Atoms[k - 1], k, vertexCount);
+            if (!atom)
+                return throughText();
+            molecule.Atoms.Add(std::move(*atom));
+            progress.Step();
+        }
+    }
+    molecule.Bonds = Bonds;
+    return molecule;
+}
 
 std::optional<std::string> TMolecula::SaveToText() const {
     for (const auto& bond : Bonds)

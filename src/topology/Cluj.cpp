@@ -14,7 +14,11 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <optional>
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
 
 namespace grafida {
 
@@ -76,7 +80,7 @@ public:
         const size_t cells = static_cast<size_t>(n_) * static_cast<size_t>(n_) * static_cast<size_t>(words_);
         whole_ = cells <= kMostWordsKept;
         sets_.assign(whole_ ? cells : 2 * static_cast<size_t>(n_) * static_cast<size_t>(words_), 0);
-        if (whole_)
+        if (whole_ && !CompareAsBytes())
             for (int i = 0; i < n_; ++i)
                 for (int j = i + 1; j < n_; ++j)
                     Compare(i, j, At(i, j), At(j, i));
@@ -114,6 +118,52 @@ private:
             closerToI[k >> 6] |= bit & (Word{0} - Word{iRow[k] < jRow[k]});
             closerToJ[k >> 6] |= bit & (Word{0} - Word{jRow[k] < iRow[k]});
         }
+    }
+
+    // Every pair of a graph of up to 64 vertices whose distances are whole numbers from
+    // 0 to 127 (a graph's own distances, but for the largest): those compare as bytes
+    // do, sixteen at a time. False, with nothing done, for any other matrix.
+    bool CompareAsBytes() {
+#if defined(__SSE2__)
+        constexpr int kRow = 64;
+        if (words_ != 1 || n_ > kRow)
+            return false;
+        std::vector<std::int8_t> bytes(static_cast<size_t>(n_) * kRow, 0);
+        for (int i = 0; i < n_; ++i) {
+            const double* row = distance_.RowData(i + 1);
+            for (int k = 0; k < n_; ++k) {
+                const double value = row[k];
+                if (!(value >= 0 && value <= 127) || value != std::floor(value))
+                    return false;
+                bytes[static_cast<size_t>(i) * kRow + static_cast<size_t>(k)] =
+                    static_cast<std::int8_t>(value);
+            }
+        }
+        const int chunks = (n_ + 15) / 16;
+        for (int i = 0; i < n_; ++i) {
+            const std::int8_t* iRow = bytes.data() + static_cast<size_t>(i) * kRow;
+            for (int j = i + 1; j < n_; ++j) {
+                const std::int8_t* jRow = bytes.data() + static_cast<size_t>(j) * kRow;
+                Word closerToI = 0;
+                Word closerToJ = 0;
+                for (int c = 0; c < chunks; ++c) {
+                    const __m128i a = _mm_loadu_si128(reinterpret_cast<const __m128i*>(iRow + 16 * c));
+                    const __m128i b = _mm_loadu_si128(reinterpret_cast<const __m128i*>(jRow + 16 * c));
+                    closerToI |= Word{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmplt_epi8(a, b)))}
+                                 << (16 * c);
+                    closerToJ |= Word{static_cast<std::uint16_t>(_mm_movemask_epi8(_mm_cmpgt_epi8(a, b)))}
+                                 << (16 * c);
+                }
+                // The padding compares equal; i and j themselves never count.
+                const Word ends = (Word{1} << i) | (Word{1} << j);
+                *At(i, j) = closerToI & ~ends;
+                *At(j, i) = closerToJ & ~ends;
+            }
+        }
+        return true;
+#else
+        return false;
+#endif
     }
 
     const TFLOATARRAY& distance_;
@@ -174,14 +224,17 @@ std::vector<paths::Permutation> KeptSymmetries(std::vector<paths::Permutation> g
     const size_t columns = lengths.Cols();
     const double* const length = lengths.RowData(1); // n x n, row-major
     const double* const apart = distance ? distance->RowData(1) : nullptr;
-    auto pairLength = [&](int a, int b) {
-        return PathLength(a < b ? length[static_cast<size_t>(a) * columns + static_cast<size_t>(b)]
-                                : length[static_cast<size_t>(b) * columns + static_cast<size_t>(a)],
-                          n);
-    };
-    const auto cell = [n](const double* matrix, int a, int b) {
+    const auto cell = [n](const auto* matrix, int a, int b) {
         return matrix[static_cast<size_t>(a) * static_cast<size_t>(n) + static_cast<size_t>(b)];
     };
+    // Both entries of a pair take their length from the upper triangle, read once.
+    std::vector<int> pairLengths(static_cast<size_t>(n) * static_cast<size_t>(n), -1);
+    for (int a = 0; a < n; ++a)
+        for (int b = a + 1; b < n; ++b)
+            pairLengths[static_cast<size_t>(a) * n + static_cast<size_t>(b)] =
+                pairLengths[static_cast<size_t>(b) * n + static_cast<size_t>(a)] =
+                    PathLength(length[static_cast<size_t>(a) * columns + static_cast<size_t>(b)], n);
+    const auto pairLength = [&](int a, int b) { return cell(pairLengths.data(), a, b); };
     std::erase_if(group, [&](const paths::Permutation& g) {
         for (int a = 0; a < n; ++a) {
             const int ga = g[static_cast<size_t>(a)];
@@ -225,9 +278,13 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
     auto isFilled = [&](int a, int b) {
         return filled[static_cast<size_t>(a) * n + static_cast<size_t>(b)] != 0;
     };
-    auto put = [&](TFLOATARRAY* matrix, int a, int b, int value) {
-        matrix->Put(a + 1, b + 1, value);
-        filled[static_cast<size_t>(a) * n + static_cast<size_t>(b)] = 1;
+    // Both matrices are n x n, row-major.
+    double* const wholeCells = whole && n > 0 ? whole->RowData(1) : nullptr;
+    double* const fragmentalCells = fragmental && n > 0 ? fragmental->RowData(1) : nullptr;
+    auto put = [&](double* cells, int a, int b, int value) {
+        const size_t at = static_cast<size_t>(a) * n + static_cast<size_t>(b);
+        cells[at] = value;
+        filled[at] = 1;
     };
 
     for (int i = 0; i < n; ++i) {
@@ -290,12 +347,12 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
                 const int gi = g[static_cast<size_t>(i)];
                 const int gj = g[at];
                 if (whole) {
-                    put(whole, gi, gj, ahead[at].best);
-                    put(whole, gj, gi, back[at].best);
+                    put(wholeCells, gi, gj, ahead[at].best);
+                    put(wholeCells, gj, gi, back[at].best);
                 }
                 if (fragmental) {
-                    put(fragmental, gi, gj, fragAhead[at].best);
-                    put(fragmental, gj, gi, fragBack[at].best);
+                    put(fragmentalCells, gi, gj, fragAhead[at].best);
+                    put(fragmentalCells, gj, gi, fragBack[at].best);
                 }
             }
         }
@@ -381,33 +438,55 @@ bool AllInputsFit(const ClujKind* wholeKind, const ClujKind* fragKind, const TFL
 
 } // namespace
 
-ClujMatrices CalcClujDistanceMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance, bool whole,
-                                      bool fragmental) {
-    const ClujKind* wholeKind = whole ? &kClujDistance : nullptr;
-    const ClujKind* fragKind = fragmental ? &kClujFragDistance : nullptr;
-    if ((!whole && !fragmental) || !AllInputsFit(wholeKind, fragKind, adjacency, distance))
-        return {};
-    ClujFacts facts(*adjacency, distance);
-    return BuildCluj(wholeKind, fragKind, *adjacency, facts, *distance);
+struct ClujWalks::Facts : ClujFacts {
+    using ClujFacts::ClujFacts;
+};
+
+ClujWalks::ClujWalks(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance)
+    : adjacency_(adjacency), distance_(distance) {}
+ClujWalks::~ClujWalks() = default;
+ClujWalks::ClujWalks(ClujWalks&&) noexcept = default;
+ClujWalks& ClujWalks::operator=(ClujWalks&&) noexcept = default;
+
+ClujWalks::Facts& ClujWalks::SharedFacts() {
+    if (!facts_)
+        facts_ = std::make_unique<Facts>(*adjacency_, distance_);
+    return *facts_;
 }
 
-ClujMatrices CalcClujDetourMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
-                                    const TFLOATARRAY* detour, bool whole, bool fragmental) {
+ClujMatrices ClujWalks::OverDistance(bool whole, bool fragmental) {
+    const ClujKind* wholeKind = whole ? &kClujDistance : nullptr;
+    const ClujKind* fragKind = fragmental ? &kClujFragDistance : nullptr;
+    if ((!whole && !fragmental) || !AllInputsFit(wholeKind, fragKind, adjacency_, distance_))
+        return {};
+    return BuildCluj(wholeKind, fragKind, *adjacency_, SharedFacts(), *distance_);
+}
+
+ClujMatrices ClujWalks::OverDetour(const TFLOATARRAY* detour, bool whole, bool fragmental) {
     const ClujKind* wholeKind = whole ? &kClujDetour : nullptr;
     const ClujKind* fragKind = fragmental ? &kClujFragDetour : nullptr;
-    if ((!whole && !fragmental) || !AllInputsFit(wholeKind, fragKind, adjacency, distance))
+    if ((!whole && !fragmental) || !AllInputsFit(wholeKind, fragKind, adjacency_, distance_))
         return {};
     std::unique_ptr<TFLOATARRAY> own;
     if (!detour) {
-        own = CalcDetour(adjacency);
+        own = CalcDetour(adjacency_);
         if (!own) {
             ShowError(molecule_messages::kErrorCalculating, (wholeKind ? wholeKind : fragKind)->failure);
             return {};
         }
         detour = own.get();
     }
-    ClujFacts facts(*adjacency, distance);
-    return BuildCluj(wholeKind, fragKind, *adjacency, facts, *detour);
+    return BuildCluj(wholeKind, fragKind, *adjacency_, SharedFacts(), *detour);
+}
+
+ClujMatrices CalcClujDistanceMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance, bool whole,
+                                      bool fragmental) {
+    return ClujWalks(adjacency, distance).OverDistance(whole, fragmental);
+}
+
+ClujMatrices CalcClujDetourMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
+                                    const TFLOATARRAY* detour, bool whole, bool fragmental) {
+    return ClujWalks(adjacency, distance).OverDetour(detour, whole, fragmental);
 }
 
 ClujMatrixSets CalcClujMatrixSets(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,

@@ -34,6 +34,30 @@ ClujMatrices CalcClujDistanceMatrices(const TFLOATARRAY* adjacency, const TFLOAT
 ClujMatrices CalcClujDetourMatrices(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance,
                                     const TFLOATARRAY* detour, bool whole, bool fragmental);
 
+// The walks over both kinds of paths of one graph, asked for one after the other (as
+// the index table asks, column by column): they share what CalcClujMatrixSets
+// shares, made at the first walk. Results and messages as the builders above give
+// them. adjacency and distance must outlive the walks.
+class ClujWalks {
+public:
+    ClujWalks(const TFLOATARRAY* adjacency, const TFLOATARRAY* distance);
+    ~ClujWalks();
+    ClujWalks(ClujWalks&&) noexcept;
+    ClujWalks& operator=(ClujWalks&&) noexcept;
+
+    ClujMatrices OverDistance(bool whole, bool fragmental);
+    // detour: the detour matrix of adjacency when the caller has it already, else nullptr.
+    ClujMatrices OverDetour(const TFLOATARRAY* detour, bool whole, bool fragmental);
+
+private:
+    struct Facts;
+    Facts& SharedFacts();
+
+    const TFLOATARRAY* adjacency_;
+    const TFLOATARRAY* distance_;
+    std::unique_ptr<Facts> facts_;
+};
+
 // Both kinds at once for one graph (the detour matrix given): the walks share the
 // compact graph, its symmetries and the closer-vertex sets. Results as above.
 struct ClujSelection {

@@ -1,4 +1,5 @@
 #include "MoleculeTesting.h"
+#include "molecule/TextFields.h"
 #include "numeric/NumberText.h"
 #include "numeric/TextFile.h"
 #include "support/RecordingReporter.h"
@@ -6,6 +7,8 @@
 #include <filesystem>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <string>
+#include <vector>
 
 namespace grafida {
 namespace {
@@ -99,6 +102,54 @@ TEST(ElementData, InstalledProgramsReadTheShareFolder) {
     EXPECT_EQ(ElementDataDirOf(bin.string()), share.string());
     prefix.write("bin/MASS.DAT", "C 12.011\n");
     EXPECT_EQ(ElementDataDirOf(bin.string()), bin.string());
+}
+
+} // namespace
+} // namespace grafida
+
+namespace grafida {
+namespace {
+
+// The look-up as the program always made it: the first line that holds the key, over
+// the file's lines as SplitLines cuts them, the value after the line's first blank.
+double LiteralValueOf(std::string_view text, ElementDataKind kind, std::string_view symbol) {
+    std::string key;
+    for (const char c : symbol)
+        if (!IsBlank(c))
+            key += c;
+    if (kind == ElementDataKind::Mass)
+        key += ' ';
+    for (const std::string_view line : SplitLines(text)) {
+        if (line.find(key) == std::string_view::npos)
+            continue;
+        const size_t blank = line.find(' ');
+        return blank == std::string_view::npos
+                   ? -1.0
+                   : ParseNumber(TrimBlanks(line.substr(blank + 1))).value_or(-1.0);
+    }
+    return -1.0;
+}
+
+// Files edited on any system: every kind of line end, blank and odd lines, a last
+// line without an end. The look-up reads the lines as it goes and must find what
+// the literal one finds.
+TEST(ElementData, LookUpOverEveryKindOfLineEnd) {
+    const std::vector<std::string> texts = {
+        "H 1.008\r\nC 12.011\r\nN 14.007\r\nCl 35.45\r\n",
+        "H 1.008\nC 12.011\rN 14.007\r\n\r\nCl 35.45",
+        "\n\r\nC\nC 12\rCa 40.08\r\r\nN  14.007 \nO x\n",
+        "Cl 35.45\nC 12.011\n",
+        "",
+        "C",
+        "\r",
+    };
+    for (const std::string& text : texts)
+        for (const ElementDataKind kind : {ElementDataKind::Mass, ElementDataKind::Electronegativity}) {
+            const ElementDataFile file(kind, text);
+            for (const char* symbol : {" C ", "C", "Cl", " N ", "O", "Ca", "H", "Xx", ""})
+                EXPECT_EQ(file.ValueOf(symbol), LiteralValueOf(text, kind, symbol))
+                    << ::testing::PrintToString(text) << " " << symbol;
+        }
 }
 
 } // namespace

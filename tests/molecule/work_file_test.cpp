@@ -3,9 +3,17 @@
 #include "support/FileSizeLimit.h"
 #include "support/RecordingReporter.h"
 
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+#include <limits>
+#include <optional>
+#include <random>
 
 namespace grafida {
 namespace {
@@ -237,6 +245,229 @@ TEST(WorkFile, DamagedFilesFailWithTheirMessage) {
     ASSERT_TRUE(pair.LoadFromFile(dir.write("pair.TOP", crlf)));
     EXPECT_THAT(pair.Bonds, ElementsAre(TBond{1, 2, TBondType::Single}));
     EXPECT_EQ(pair.Atoms[1].Neighbours(), (TIntList{1}));
+}
+
+} // namespace
+} // namespace grafida
+
+namespace grafida {
+namespace {
+
+using testing::ElementDataDirScope;
+using testing::RecordedMessages;
+using testing::SamplePath;
+
+// The literal round trip: the work file's text, written and read back.
+std::optional<TMolecula> ThroughTheText(const TMolecula& written) {
+    const auto text = written.SaveToText();
+    if (!text)
+        return std::nullopt;
+    TMolecula molecule;
+    if (!molecule.LoadFromText(*text, written.Name() + ".TOP"))
+        return std::nullopt;
+    return molecule;
+}
+
+bool SameCoordinate(double a, double b) {
+    return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b) ||
+           (std::isnan(a) && std::isnan(b));
+}
+
+void ExpectSameMolecule(const std::optional<TMolecula>& fast, const std::optional<TMolecula>& literal) {
+    ASSERT_EQ(fast.has_value(), literal.has_value());
+    if (!fast)
+        return;
+    EXPECT_EQ(fast->Name(), literal->Name());
+    EXPECT_EQ(fast->SourceFile(), literal->SourceFile());
+    EXPECT_EQ(fast->Properties.Count(), literal->Properties.Count());
+    ExpectSameGraph(*fast, *literal);
+    for (int k = 0; k < fast->VertexCount(); ++k) {
+        const TAtom& a = fast->Atoms[k];
+        const TAtom& b = literal->Atoms[k];
+        EXPECT_TRUE(SameCoordinate(a.X(), b.X()) && SameCoordinate(a.Y(), b.Y()) &&
+                    SameCoordinate(a.Z(), b.Z()))
+            << k << ": " << a.X() << " " << a.Y() << " " << a.Z() << " against " << b.X() << " " << b.Y()
+            << " " << b.Z();
+    }
+}
+
+// A chain of carbons 1-2-...-n, every atom listing its neighbours.
+TMolecula Chain(int n) {
+    TMolecula molecule;
+    molecule.SetName("chain");
+    for (int k = 1; k <= n; ++k) {
+        TAtom atom;
+        atom.SetElement(ElementOf("C"));
+        atom.SetAtomType("CT");
+        atom.SetCoords(1.5 * k, -0.25 * k, 0);
+        atom.SetSourceNumber(2 * k);
+        atom.SetNumber(k);
+        atom.SetHydrogenCount(k == 1 || k == n ? 3 : 2);
+        if (k > 1)
+            atom.AddNeighbour(k - 1);
+        if (k < n) {
+            atom.AddNeighbour(k + 1);
+            molecule.Bonds.push_back({k, k + 1, TBondType::Single});
+        }
+        molecule.Atoms.Add(atom);
+    }
+    return molecule;
+}
+
+// Batch work takes every molecule through ThroughWorkText instead of the text: the
+// molecule and the messages must be those of the text's way, down to the last bit of
+// every coordinate, for ordinary molecules and for every field the text could bend.
+TEST(WorkFile, RoundTripWithoutTheTextIsTheTextsRoundTrip) {
+    const double nan = std::numeric_limits<double>::quiet_NaN();
+    const double inf = std::numeric_limits<double>::infinity();
+    struct Case {
+        const char* what;
+        std::function<void(TMolecula&)> change;
+    };
+    const std::vector<Case> cases = {
+        {"unchanged", [](TMolecula&) {}},
+        {"coordinates to round",
+         [](TMolecula& m) {
+             m.Atoms[0].SetCoords(1.234567, -98.765449999, 0.000123456);
+             m.Atoms[1].SetCoords(-0.0, 5e-324, 1.7976931348623157e308);
+             m.Atoms[2].SetCoords(123456.75, 99999.5, -1e-300);
+         }},
+        {"no coordinates", [nan](TMolecula& m) { m.Atoms[1].SetCoords(nan, nan, nan); }},
+        {"infinite coordinate", [inf](TMolecula& m) { m.Atoms[2].SetCoords(inf, -inf, 0); }},
+        {"four-letter symbol",
+         [](TMolecula& m) {
+             m.Atoms[0].SetElement({" Cl ", 17, 7, 3});
+         }},
+        {"symbol without blanks",
+         [](TMolecula& m) {
+             m.Atoms[0].SetElement({"Br", 35, 7, 4});
+         }},
+        {"long symbol",
+         [](TMolecula& m) {
+             m.Atoms[1].SetElement({"  Xyz ", 0, 0, 0});
+         }},
+        {"symbol of four letters",
+         [](TMolecula& m) {
+             m.Atoms[1].SetElement({"Abcd", 0, 0, 0});
+         }},
+        {"blank symbol",
+         [](TMolecula& m) {
+             m.Atoms[1].SetElement({"  ", 6, 4, 2});
+         }},
+        {"empty symbol",
+         [](TMolecula& m) {
+             m.Atoms[1].SetElement({"", 6, 4, 2});
+         }},
+        {"symbol with a tab",
+         [](TMolecula& m) {
+             m.Atoms[1].SetElement({"C\t", 6, 4, 2});
+         }},
+        {"symbol with a line end",
+         [](TMolecula& m) {
+             m.Atoms[1].SetElement({"C\n1", 6, 4, 2});
+         }},
+        {"symbol with a NUL",
+         [](TMolecula& m) {
+             m.Atoms[1].SetElement({std::string("C\0", 2), 6, 4, 2});
+         }},
+        {"atom type with blanks", [](TMolecula& m) { m.Atoms[2].SetAtomType(" a b"); }},
+        {"atom type with a tab", [](TMolecula& m) { m.Atoms[2].SetAtomType("a\tb"); }},
+        {"atom type of a line end", [](TMolecula& m) { m.Atoms[2].SetAtomType("\r\n"); }},
+        {"no hydrogens, many hydrogens",
+         [](TMolecula& m) {
+             m.Atoms[0].SetHydrogenCount(0);
+             m.Atoms[1].SetHydrogenCount(255);
+         }},
+        {"source number zero", [](TMolecula& m) { m.Atoms[1].SetSourceNumber(0); }},
+        {"largest source number", [](TMolecula& m) { m.Atoms[1].SetSourceNumber(INT32_MAX); }},
+        {"vertex number out of place", [](TMolecula& m) { m.Atoms[1].SetNumber(3); }},
+        {"neighbour out of range", [](TMolecula& m) { m.Atoms[2].AddNeighbour(9); }},
+        {"atom its own neighbour", [](TMolecula& m) { m.Atoms[2].AddNeighbour(3); }},
+        {"bond out of range",
+         [](TMolecula& m) {
+             m.Bonds.push_back({1, 9, TBondType::Single});
+         }},
+        {"bond to itself",
+         [](TMolecula& m) {
+             m.Bonds.push_back({2, 2, TBondType::Single});
+         }},
+        {"bond of every known type",
+         [](TMolecula& m) {
+             m.Bonds[0].BondType = TBondType::Double;
+             m.Bonds[1].BondType = TBondType::Aromatic;
+             m.Bonds.push_back({1, 3, TBondType::Triple});
+             m.Bonds.push_back({1, 3, TBondType::Single}); // a repeated bond stays
+         }},
+        {"unknown bond", [](TMolecula& m) { m.Bonds[1].BondType = TBondType::Unknown; }},
+        {"no atoms",
+         [](TMolecula& m) {
+             m.Atoms.Clear();
+             m.Bonds.clear();
+         }},
+        {"name with dots and folders", [](TMolecula& m) { m.SetName("../a b.c.d"); }},
+        {"empty name", [](TMolecula& m) { m.SetName(""); }},
+        {"source file and properties",
+         [](TMolecula& m) {
+             m.SetSourceFile("/tmp/chain.hin");
+             m.Properties.Add({"atomic mass", {12, 12, 12, 12}});
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMolecula written = Chain(4);
+        c.change(written);
+        RecordedMessages fastMessages;
+        const auto fast = written.ThroughWorkText();
+        const std::vector<std::string> fastErrors = fastMessages.errors();
+        RecordedMessages literalMessages;
+        const auto literal = ThroughTheText(written);
+        ExpectSameMolecule(fast, literal);
+        EXPECT_EQ(fastErrors, literalMessages.errors());
+    }
+
+    ElementDataDirScope data;
+    for (const char* sample :
+         {"benzene.hin", "ethanol.hin", "naphthalene.hin", "ethene-water.hin", "methane.hin"}) {
+        SCOPED_TRACE(sample);
+        TMolecula written;
+        ASSERT_TRUE(written.LoadFromHIN(SamplePath(sample)));
+        ExpectSameMolecule(written.ThroughWorkText(), ThroughTheText(written));
+    }
+}
+
+} // namespace
+} // namespace grafida
+
+namespace grafida {
+namespace {
+
+// Work files written before keep being read the same, and other programs read them:
+// every coordinate is written exactly as printf's "%.5g" writes it.
+TEST(WorkFile, CoordinatesAreWrittenAsPrintfWritesThem) {
+    std::vector<double> values = {0.0,      -0.0,    1e-5,    1e-4,        99999.5,       99999.4999,
+                                  123456.0, 1e308,   5e-324,  -1.5,        0.000123456,   1.23455,
+                                  1.23465,  2.5,     9.99995, 9.999949999, -98.765449999, 1e5,
+                                  1e-6,     12345.5, 0.1};
+    std::mt19937_64 random(7);
+    std::uniform_real_distribution<double> position(-500, 500);
+    for (int k = 0; k < 3000; ++k)
+        values.push_back(k % 2 ? position(random) : std::round(position(random) * 1e4) / 1e4 + 5e-5);
+    for (size_t first = 0; first < values.size(); first += 3) {
+        TMolecula molecule;
+        TAtom atom;
+        atom.SetElement(ElementOf("C"));
+        const auto value = [&](size_t k) { return values[std::min(k, values.size() - 1)]; };
+        atom.SetCoords(value(first), value(first + 1), value(first + 2));
+        atom.SetSourceNumber(1);
+        atom.SetNumber(1);
+        molecule.Atoms.Add(atom);
+        const auto text = molecule.SaveToText();
+        ASSERT_TRUE(text);
+        char expected[128];
+        std::snprintf(expected, sizeof expected, "\r\n%.5g %.5g %.5g\r\n", value(first), value(first + 1),
+                      value(first + 2));
+        EXPECT_NE(text->find(expected), std::string::npos) << expected << " in " << *text;
+    }
 }
 
 } // namespace

@@ -110,3 +110,30 @@ TEST(AtomicWriteDeathTest, AbandonedWritesLeaveNothingBehind) {
 
 } // namespace
 } // namespace grafida
+
+namespace grafida {
+namespace {
+
+// Files come from Windows, Unix and old Macs, sometimes mixed: every line end is one
+// break, a CR LF pair too, and the last line needs none.
+TEST(SplitLines, EveryKindOfLineEndBreaksOnce) {
+    using Lines = std::vector<std::string_view>;
+    const std::vector<std::pair<std::string_view, Lines>> cases = {
+        {"", {}},
+        {"one", {"one"}},
+        {"one\n", {"one"}},
+        {"one\r\ntwo\rthree\nfour", {"one", "two", "three", "four"}},
+        {"\n\n", {"", ""}},
+        {"\r\n\r\n", {"", ""}},
+        {"\n\r", {"", ""}},
+        {"a\r\r\nb", {"a", "", "b"}},
+        {"a\r", {"a"}},
+        {"a\n\rb", {"a", "", "b"}},
+        {" a b \t\r\n", {" a b \t"}},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(SplitLines(text), lines) << ::testing::PrintToString(std::string(text));
+}
+
+} // namespace
+} // namespace grafida

@@ -15,6 +15,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <limits>
 #include <random>
 
 namespace grafida {
@@ -104,6 +106,37 @@ void CompareOnGraph(const TFLOATARRAY& adjacency) {
             EXPECT_EQ(literal::ClujFragCount(adjacency, around, s, t),
                       ClujFragCount(adjacency, around, s, t));
         }
+}
+
+// The vertices closer to one end of a pair come from the distance matrix handed in,
+// which the user may have edited: halves, negative or large entries, a gap must give
+// the entries of the literal builder, as the graph's own distances do.
+TEST(FastVersusLiteral, ClujOverEditedDistanceMatrices) {
+    RecordedMessages messages;
+    const std::vector<std::pair<const char*, std::function<double(double, int, int)>>> edits = {
+        {"own", [](double d, int, int) { return d; }},
+        {"halves", [](double d, int i, int) { return d + (i % 3 == 0 ? 0.5 : 0); }},
+        {"negative", [](double d, int i, int j) { return (i + j) % 5 == 0 ? -d : d; }},
+        {"beyond 127", [](double d, int i, int) { return i % 2 ? d + 120 : d; }},
+        {"at 127", [](double d, int i, int j) { return i == j ? d : 127 - d; }},
+        {"infinite", [](double d, int i,
+                        int j) { return i == 2 && j > 3 ? std::numeric_limits<double>::infinity() : d; }},
+    };
+    for (int index : {3, 8, 21, 34, 55}) {
+        const TFLOATARRAY adjacency = graphs::RandomSample(index).adjacency;
+        const auto own = CalcDistance(&adjacency);
+        for (const auto& [what, edit] : edits) {
+            SCOPED_TRACE(adjacency.Name() + ", " + what);
+            TFLOATARRAY distance = *own;
+            for (std::uint32_t i = 1; i <= distance.Rows(); ++i)
+                for (std::uint32_t j = 1; j <= distance.Cols(); ++j)
+                    distance.Put(i, j, edit(distance.Get(i, j), static_cast<int>(i), static_cast<int>(j)));
+            EXPECT_TRUE(SameMatrix(literal::CalcClujDistance(adjacency, distance),
+                                   *CalcClujDistance(&adjacency, &distance)));
+            EXPECT_TRUE(SameMatrix(literal::CalcClujDetour(adjacency, distance),
+                                   *CalcClujDetour(&adjacency, &distance)));
+        }
+    }
 }
 
 // 320 seeded graphs in batches of 20, each batch a test of its own.

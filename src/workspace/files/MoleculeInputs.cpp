@@ -134,14 +134,9 @@ bool MoleculeFileExpander::Expand(const std::string& path, std::vector<MoleculeI
 }
 
 std::optional<TMolecula> ThroughWorkFileText(const TMolecula& read, bool keepProperties) {
-    const auto text = read.SaveToText();
-    if (!text)
-        return std::nullopt;
-    TMolecula molecule;
-    if (!molecule.LoadFromText(*text, read.Name() + ".TOP"))
-        return std::nullopt;
-    if (keepProperties)
-        molecule.Properties = read.Properties;
+    auto molecule = read.ThroughWorkText();
+    if (molecule && keepProperties)
+        molecule->Properties = read.Properties;
     return molecule;
 }
 
