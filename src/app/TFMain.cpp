@@ -70,8 +70,8 @@ struct StoreSnapshot {
 // Molecule files of other programs come third, so the first two stay as users know them.
 const QString kOpenFilter = QStringLiteral(
     "HyperChem files (*.hin) (*.[Hh][Ii][Nn]);;Matrices files (*.M) (*.[Mm]);;"
-    "Molecule files (*.hin *.sdf *.mol *.mol2 *.smi *.smiles) (*.[Hh][Ii][Nn] *.[Ss][Dd][Ff] *.[Mm][Oo][Ll] "
-    "*.[Mm][Oo][Ll]2 *.[Ss][Mm][Ii] *.[Ss][Mm][Ii][Ll][Ee][Ss]);;All files (*) (*)");
+    "Molecule files (*.hin *.sdf *.sd *.mol *.mol2 *.smi *.smiles) (*.[Hh][Ii][Nn] *.[Ss][Dd][Ff] *.[Ss][Dd] "
+    "*.[Mm][Oo][Ll] *.[Mm][Oo][Ll]2 *.[Ss][Mm][Ii] *.[Ss][Mm][Ii][Ll][Ee][Ss]);;All files (*) (*)");
 
 QString Text(const char* text) {
     return QString::fromUtf8(text);

@@ -197,7 +197,7 @@ TEST_F(App, OpenFiltersShowTheirPatternsAndMatchAnyLetterCase) {
         shown << types->itemText(i);
     EXPECT_EQ(shown,
               (QStringList{QStringLiteral("HyperChem files (*.hin)"), QStringLiteral("Matrices files (*.M)"),
-                           QStringLiteral("Molecule files (*.hin *.sdf *.mol *.mol2 *.smi *.smiles)"),
+                           QStringLiteral("Molecule files (*.hin *.sdf *.sd *.mol *.mol2 *.smi *.smiles)"),
                            QStringLiteral("All files (*)")}));
     // The patterns behind the names spell every letter case.
     EXPECT_TRUE(dialog.nameFilters()[2].contains(QStringLiteral("*.[Hh][Ii][Nn]")));
