@@ -11,6 +11,8 @@ FixedLengthPathSearch::FixedLengthPathSearch(const PathGraph& graph, const Dista
 // Whether a path of the given length ending at v (already marked used) can still be
 // extended to an open end vertex with exactly that end's length.
 bool FixedLengthPathSearch::Promising(int v, int length, const std::vector<int>& lengths) {
+    if (filter_)
+        return PromisingFiltered(v, length, lengths);
     // Distances in the whole graph first: they cost nothing, and a remainder equal to
     // one of them is taken as promising without a closer look (a shortest path usually
     // survives the detour around the path so far; if not, the deeper levels find out).
@@ -54,8 +56,50 @@ bool FixedLengthPathSearch::Promising(int v, int length, const std::vector<int>&
     return promising;
 }
 
+// The same with a filter: the reached vertices are always needed, and an end counts
+// only when the filter lets it.
+bool FixedLengthPathSearch::PromisingFiltered(int v, int length, const std::vector<int>& lengths) {
+    bool inWindow = false;
+    for (int k = 0; k < words_ && !inWindow; ++k) {
+        Word bits = open_[static_cast<size_t>(k)] & ~used_[static_cast<size_t>(k)];
+        while (bits != 0 && !inWindow) {
+            const int u = k * 64 + std::countr_zero(bits);
+            bits &= bits - 1;
+            const int remainder = lengths[static_cast<size_t>(u)] - length;
+            inWindow = remainder >= 1 && distances_.At(v, u) <= remainder;
+        }
+    }
+    if (!inWindow)
+        return false;
+
+    bounds_.Reach(v, used_.data());
+    filter_->Enter(path_, used_.data(), bounds_.Reached());
+    // The filter last: asked first, it would be asked about many ends that the length
+    // bounds rule out, and cost more than the block bounds it spares.
+    bool limitsKnown = false;
+    bool promising = false;
+    ForEachCommonBit(bounds_.Reached(), open_.data(), words_, [&](int u) {
+        if (promising)
+            return;
+        const int remainder = lengths[static_cast<size_t>(u)] - length;
+        if (remainder < 1 || bounds_.Distance(u) > remainder || remainder > bounds_.RoughLimit(u))
+            return;
+        if (bounds_.Distance(u) < remainder) {
+            if (!limitsKnown) {
+                bounds_.ComputeLimits();
+                limitsKnown = true;
+            }
+            if (remainder > bounds_.Limit(u))
+                return;
+        }
+        promising = filter_->MayGain(u);
+    });
+    return promising;
+}
+
 void FixedLengthPathSearch::Run(int start, const std::vector<int>& lengths, const Word* wanted,
-                                const Visit& visit) {
+                                const Visit& visit, EndFilter* filter) {
+    filter_ = filter;
     CopyBits(open_.data(), wanted, words_);
     ClearBit(open_.data(), start);
     int openCount = CountBits(open_.data(), words_);
