@@ -132,7 +132,12 @@ bool OffPathBounds::MayExceed(int end, int length, const Word* ahead, const Word
         return true;
     if (slack == 0)
         return (best.back >= 0 && 1 > best.back) || (best.second >= 0 && 1 > best.second);
-    Ball(end, slack, endBall_.data());
+    // The completion enters end from a reached neighbour unless the last vertex is one:
+    // an end with a single reached neighbour has none left off to start a chain.
+    if (!TestBit(graph_.NearSet(end), last_) && CountCommon(graph_.NearSet(end), reached_, words_) <= 1)
+        ClearAll(endBall_.data(), words_);
+    else
+        Ball(end, slack, endBall_.data());
     if (best.back >= 0 && 1 + OffIn(endBall_.data(), back, end, slack) > best.back)
         return true;
     if (best.first >= 0) {
