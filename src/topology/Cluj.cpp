@@ -302,6 +302,7 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
             fragAhead[at].bound = fragBack[at].bound = n - length[at];
         }
 
+        std::int64_t settledInRow = 0; // pairs of the row already counted in the progress
         bool nearlyFull = false;
         paths::ForEachBit(wanted.data(), words, [&](int j) {
             nearlyFull =
@@ -331,6 +332,11 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
                     done = done && fragAhead[at].best >= fragAhead[at].bound &&
                            fragBack[at].best >= fragBack[at].bound;
                 }
+                // A pair settled before the row's search ends moves the bar at once.
+                if (done) {
+                    progress.Advance(1);
+                    ++settledInRow;
+                }
                 return done;
             },
             rowFilter);
@@ -352,7 +358,7 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
                 }
             }
         }
-        progress.Advance(n - 1 - i);
+        progress.Advance(n - 1 - i - settledInRow);
     }
 }
 

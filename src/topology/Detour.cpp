@@ -92,18 +92,27 @@ void FillBySymmetry(const PathGraph& block, const std::vector<paths::Permutation
             // Values found so far are lengths of real paths: a head start.
             longest[static_cast<size_t>(t)] = table.At(start, t);
         }
-        search.Run(start, targets.data(), longest);
-        std::int64_t filled = 0;
-        paths::ForEachBit(targets.data(), block.Words(), [&](int t) {
+        // The pairs a target stands for, not counted before.
+        auto newImages = [&](int t) {
+            std::int64_t count = 0;
             for (const paths::Permutation& g : group) {
                 const int a = g[static_cast<size_t>(start)];
                 const int b = g[static_cast<size_t>(t)];
-                table.Set(a, b, longest[static_cast<size_t>(t)]);
                 char& seen =
                     known[static_cast<size_t>(std::min(a, b)) * size + static_cast<size_t>(std::max(a, b))];
-                filled += seen == 0 ? 1 : 0;
+                count += seen == 0 ? 1 : 0;
                 seen = 1;
             }
+            return count;
+        };
+        // Targets settled early move the bar at once, the rest when the search ends.
+        search.Run(start, targets.data(), longest, nullptr, [&](int t) { progress.Advance(newImages(t)); });
+        std::int64_t filled = 0;
+        paths::ForEachBit(targets.data(), block.Words(), [&](int t) {
+            for (const paths::Permutation& g : group)
+                table.Set(g[static_cast<size_t>(start)], g[static_cast<size_t>(t)],
+                          longest[static_cast<size_t>(t)]);
+            filled += newImages(t);
         });
         progress.Advance(filled);
     }
@@ -173,12 +182,17 @@ void FillFromBlocks(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& 
                 longest[static_cast<size_t>(t)] = table.At(t, member.local);
             }
             seen.assign(static_cast<size_t>(blockGraph.Size()), 0);
-            searches[static_cast<size_t>(searched)].Run(member.local, targets.data(), longest, &seen);
+            std::int64_t settled = 0;
+            searches[static_cast<size_t>(searched)].Run(member.local, targets.data(), longest, &seen,
+                                                        [&](int) {
+                                                            progress.Advance(1);
+                                                            ++settled;
+                                                        });
             for (int t = 0; t < member.local; ++t)
                 table.Set(member.local, t, longest[static_cast<size_t>(t)]);
             for (int t = member.local + 1; t < blockGraph.Size(); ++t)
                 table.Set(member.local, t, std::max(table.At(member.local, t), seen[static_cast<size_t>(t)]));
-            progress.Advance(member.local);
+            progress.Advance(member.local - settled);
         }
     }
 

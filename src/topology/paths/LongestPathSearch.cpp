@@ -66,8 +66,8 @@ bool LongestPathSearch::IsPathOfLength(int end, int length) const {
     return static_cast<int>(path.size()) - 1 == length;
 }
 
-void LongestPathSearch::Run(int start, const Word* targets, std::vector<int>& longest,
-                            std::vector<int>* seen) {
+void LongestPathSearch::Run(int start, const Word* targets, std::vector<int>& longest, std::vector<int>* seen,
+                            const std::function<void(int)>& settled) {
     ClearAll(used_.data(), words_);
     SetBit(used_.data(), start);
     bounds_.Reach(start, used_.data());
@@ -135,6 +135,8 @@ void LongestPathSearch::Run(int start, const Word* targets, std::vector<int>& lo
             assert(IsPathOfLength(w, length));
             if (length >= cap_[index]) {
                 ClearBit(open_.data(), w);
+                if (settled)
+                    settled(w);
                 if (--openCount == 0)
                     return;
             }

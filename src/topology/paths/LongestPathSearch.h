@@ -7,6 +7,7 @@
 #include "topology/paths/ExtensionBounds.h"
 #include "topology/paths/PathGraph.h"
 
+#include <functional>
 #include <vector>
 
 namespace grafida::paths {
@@ -20,7 +21,10 @@ public:
     // to be reachable, which spares the search work. Other entries are left alone.
     // When seen is given, seen[v] is raised to the longest path from start to v that
     // the search happened to walk, for every vertex v.
-    void Run(int start, const Word* targets, std::vector<int>& longest, std::vector<int>* seen = nullptr);
+    // settled, when given, hears of each target whose longest path is known before the
+    // search ends.
+    void Run(int start, const Word* targets, std::vector<int>& longest, std::vector<int>* seen = nullptr,
+             const std::function<void(int)>& settled = {});
 
 private:
     bool Promising(int v, int length, const std::vector<int>& longest);
