@@ -257,12 +257,19 @@ template <int W> void ExtensionBounds::LimitsInWords() {
         }
         const int otherColour = size - 1 - sameColour;
         const int base = limit_[static_cast<size_t>(top)];
-        for (int k = 0; k < W; ++k)
+        // BlockBound's two values, by the member's colour (the same without colours).
+        const int toSame = base + BlockBound(top, top, sameColour, otherColour, size);
+        int toOther = toSame;
+        if (bipartite && size > 2)
+            toOther = base + 2 * std::min(sameColour, otherColour - 1) + 1;
+        for (int k = 0; k < W; ++k) {
+            const Word sameSide = topSecond ? second[k] : ~second[k];
             for (Word bits = members[k]; bits != 0; bits &= bits - 1) {
                 const int member = k * 64 + std::countr_zero(bits);
-                limit_[static_cast<size_t>(member)] =
-                    base + BlockBound(top, member, sameColour, otherColour, size);
+                const bool same = ((sameSide >> (member & 63)) & 1U) != 0;
+                limit_[static_cast<size_t>(member)] = same ? toSame : toOther;
             }
+        }
     }
 }
 
