@@ -204,9 +204,13 @@ template <int W> struct SmallBlocks {
         order[u] = low[u] = clock++;
         entered[u >> 6] |= Word{1} << (u & 63);
         stacked[stackCount++] = u;
-        for (int k = 0; k < W; ++k)
-            for (Word pending = near[static_cast<size_t>(u) * W + k] & inside[k]; pending != 0;
-                 pending &= pending - 1) {
+        const Word* around = near + static_cast<size_t>(u) * W;
+        for (int k = 0; k < W; ++k) {
+            Word pending = around[k] & inside[k];
+            // The edge back to the parent is the tree edge itself, not a way round.
+            if (parent >= 0 && parent >> 6 == k)
+                pending &= ~(Word{1} << (parent & 63));
+            for (; pending != 0; pending &= pending - 1) {
                 const int w = k * 64 + std::countr_zero(pending);
                 if ((entered[k] >> (w & 63) & 1U) == 0) {
                     Visit(w, u);
@@ -222,10 +226,11 @@ template <int W> struct SmallBlocks {
                             block.members[member >> 6] |= Word{1} << (member & 63);
                         } while (member != w);
                     }
-                } else if (w != parent) {
+                } else {
                     low[u] = std::min(low[u], order[w]);
                 }
             }
+        }
     }
 };
 
