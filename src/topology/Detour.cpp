@@ -10,6 +10,7 @@
 #include "topology/paths/GraphBlocks.h"
 #include "topology/paths/LongestPathSearch.h"
 #include "topology/paths/PathGraph.h"
+#include "topology/paths/Rotations.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -163,8 +164,25 @@ void FillFromBlocks(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& 
     // One search per vertex and block, towards the block's earlier members.
     std::vector<LongestPathSearch> searches;
     searches.reserve(blockGraphs.size());
-    for (const PathGraph& blockGraph : blockGraphs)
+    int searchFrom = 0; // the running search's start, local to its block
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        const int searched = searchedBlock[b];
+        if (searched < 0)
+            continue;
+        const PathGraph& blockGraph = blockGraphs[static_cast<size_t>(searched)];
         searches.emplace_back(blockGraph);
+        // A path through the whole block settles its ends' pair, and rotations of it
+        // settle many more: later searches find those pairs closed from the start.
+        BlockTable& table = tables[b];
+        const int longest = blockGraph.Size() - 1;
+        searches.back().ReportSpanningPaths(
+            {[&table, &searchFrom, longest](int end) { return table.At(searchFrom, end) < longest; },
+             [&table, &blockGraph, longest](std::span<const int> path) {
+                 paths::RotateSpanningPath(
+                     blockGraph, path, [&](int a, int c) { return table.At(a, c) >= longest; },
+                     [&](int a, int c) { table.Set(a, c, longest); });
+             }});
+    }
     std::vector<int> longest, seen;
     std::vector<Word> targets;
     for (int v = 0; v < n; ++v) {
@@ -182,6 +200,7 @@ void FillFromBlocks(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& 
                 longest[static_cast<size_t>(t)] = table.At(t, member.local);
             }
             seen.assign(static_cast<size_t>(blockGraph.Size()), 0);
+            searchFrom = member.local;
             std::int64_t settled = 0;
             searches[static_cast<size_t>(searched)].Run(member.local, targets.data(), longest, &seen,
                                                         [&](int) {

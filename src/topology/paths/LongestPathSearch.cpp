@@ -130,6 +130,13 @@ void LongestPathSearch::Run(int start, const Word* targets, std::vector<int>& lo
         const size_t index = static_cast<size_t>(w);
         if (seen)
             (*seen)[index] = std::max((*seen)[index], length);
+        if (length == graph_.Size() - 1 && spanning_.take && spanning_.wants(w)) {
+            spanningPath_.clear();
+            for (const Frame& on : frames_)
+                spanningPath_.push_back(on.vertex);
+            spanningPath_.push_back(w);
+            spanning_.take(spanningPath_);
+        }
         if (TestBit(open_.data(), w) && longest[index] < length) {
             longest[index] = length;
             assert(IsPathOfLength(w, length));

@@ -8,6 +8,7 @@
 #include "topology/paths/PathGraph.h"
 
 #include <functional>
+#include <span>
 #include <vector>
 
 namespace grafida::paths {
@@ -25,6 +26,14 @@ public:
     // search ends.
     void Run(int start, const Word* targets, std::vector<int>& longest, std::vector<int>* seen = nullptr,
              const std::function<void(int)>& settled = {});
+
+    // Paths through every vertex that the search walks: wants(end) says whether one
+    // ending at end is of use, take(path) receives it (start first).
+    struct SpanningPaths {
+        std::function<bool(int)> wants;
+        std::function<void(std::span<const int>)> take;
+    };
+    void ReportSpanningPaths(SpanningPaths report) { spanning_ = std::move(report); }
 
 private:
     bool Promising(int v, int length, const std::vector<int>& longest);
@@ -44,6 +53,8 @@ private:
         int end;
     };
     std::vector<Frame> frames_;
+    SpanningPaths spanning_;
+    std::vector<int> spanningPath_;
     std::vector<int> children_;
     // Search steps taken; the user's Cancel is looked at every kStepsBetweenChecks.
     static constexpr unsigned kStepsBetweenChecks = 4096;
