@@ -12,6 +12,7 @@
 #include "topology/paths/Forest.h"
 #include "topology/paths/OffPathBounds.h"
 #include "topology/paths/PathGraph.h"
+#include "topology/paths/Rotations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -273,6 +274,15 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
         filled[static_cast<size_t>(a) * n + static_cast<size_t>(b)] = 1;
     };
 
+    // Pairs known to be joined by a path through every vertex (from rotations of the
+    // paths walked). Such a path leaves nothing off: every entry over it is 1, whole
+    // and fragmental, which is also the most any path of that length can give.
+    std::vector<char> spanning(static_cast<size_t>(n) * static_cast<size_t>(n), 0);
+    auto settle = [&](int j) {
+        const size_t at = static_cast<size_t>(j);
+        ahead[at].best = back[at].best = 1;
+        fragAhead[at].best = fragBack[at].best = 1;
+    };
     for (int i = 0; i < n; ++i) {
         if (closer)
             closer->ForRow(i);
@@ -300,6 +310,10 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
                 back[at].bound = 1 + std::min(paths::CountBits(closer->Back(j), words), offPath);
             }
             fragAhead[at].bound = fragBack[at].bound = n - length[at];
+            if (length[at] == n - 1 && spanning[static_cast<size_t>(i) * n + at]) {
+                settle(j);
+                paths::ClearBit(wanted.data(), j);
+            }
         }
 
         std::int64_t settledInRow = 0; // pairs of the row already counted in the progress
@@ -313,6 +327,21 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
             i, length, wanted.data(),
             [&](std::span<const int> path, int j) {
                 const size_t at = static_cast<size_t>(j);
+                if (static_cast<int>(path.size()) == n && graph.IsSymmetric())
+                    paths::RotateSpanningPath(
+                        graph, path,
+                        [&](int a, int b) {
+                            return spanning[static_cast<size_t>(a) * n + static_cast<size_t>(b)] != 0;
+                        },
+                        [&](int a, int b) {
+                            spanning[static_cast<size_t>(a) * n + static_cast<size_t>(b)] = 1;
+                            spanning[static_cast<size_t>(b) * n + static_cast<size_t>(a)] = 1;
+                            // A partner of this row still searched for: settled now.
+                            const int partner = a == i ? b : b == i ? a : -1;
+                            if (partner > i && computed[static_cast<size_t>(partner)] &&
+                                length[static_cast<size_t>(partner)] == n - 1)
+                                settle(partner);
+                        });
                 bool done = true;
                 if (whole) {
                     if (ahead[at].best < ahead[at].bound)
