@@ -43,7 +43,6 @@ public:
 
 private:
     bool Promising(int v, int length, const std::vector<int>& lengths);
-    bool PromisingFiltered(int v, int length, const std::vector<int>& lengths);
 
     const PathGraph& graph_;
     const DistanceTable& distances_;
