@@ -65,6 +65,25 @@ bool IsRing(const GraphBlock& block) {
     return block.vertices.size() >= 3 && block.edges == static_cast<int>(block.vertices.size());
 }
 
+// A path through the whole block settles its ends' pair, and rotations of it settle
+// many more (with their images under the symmetries group): later searches find those
+// pairs closed from the start. from is the running search's start.
+void SettleByRotation(LongestPathSearch& search, const PathGraph& block, BlockTable& table, const int& from,
+                      const std::vector<paths::Permutation>& group) {
+    const int longest = block.Size() - 1;
+    search.ReportSpanningPaths({[&table, &from, longest](int end) { return table.At(from, end) < longest; },
+                                [&table, &block, &group, longest](std::span<const int> path) {
+                                    paths::RotateSpanningPath(
+                                        block, path, [&](int a, int c) { return table.At(a, c) >= longest; },
+                                        [&](int a, int c) {
+                                            table.Set(a, c, longest);
+                                            for (const paths::Permutation& g : group)
+                                                table.Set(g[static_cast<size_t>(a)],
+                                                          g[static_cast<size_t>(c)], longest);
+                                        });
+                                }});
+}
+
 // A block with automorphisms: one search from a vertex of each class of vertices,
 // towards one vertex of each class of partners left by the symmetries that fix the
 // start; every other pair is the image of a searched one under some automorphism,
@@ -75,6 +94,8 @@ void FillBySymmetry(const PathGraph& block, const std::vector<paths::Permutation
     // Pairs filled so far, for the progress: each search fills the images of its pairs.
     std::vector<char> known(static_cast<size_t>(size) * static_cast<size_t>(size), 0);
     LongestPathSearch search(block);
+    int searchFrom = 0;
+    SettleByRotation(search, block, table, searchFrom, group);
     std::vector<char> startDone(static_cast<size_t>(size), 0);
     std::vector<int> longest(static_cast<size_t>(size));
     std::vector<Word> targets(static_cast<size_t>(block.Words()));
@@ -107,6 +128,7 @@ void FillBySymmetry(const PathGraph& block, const std::vector<paths::Permutation
             return count;
         };
         // Targets settled early move the bar at once, the rest when the search ends.
+        searchFrom = start;
         search.Run(start, targets.data(), longest, nullptr, [&](int t) { progress.Advance(newImages(t)); });
         std::int64_t filled = 0;
         paths::ForEachBit(targets.data(), block.Words(), [&](int t) {
@@ -171,17 +193,7 @@ void FillFromBlocks(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& 
             continue;
         const PathGraph& blockGraph = blockGraphs[static_cast<size_t>(searched)];
         searches.emplace_back(blockGraph);
-        // A path through the whole block settles its ends' pair, and rotations of it
-        // settle many more: later searches find those pairs closed from the start.
-        BlockTable& table = tables[b];
-        const int longest = blockGraph.Size() - 1;
-        searches.back().ReportSpanningPaths(
-            {[&table, &searchFrom, longest](int end) { return table.At(searchFrom, end) < longest; },
-             [&table, &blockGraph, longest](std::span<const int> path) {
-                 paths::RotateSpanningPath(
-                     blockGraph, path, [&](int a, int c) { return table.At(a, c) >= longest; },
-                     [&](int a, int c) { table.Set(a, c, longest); });
-             }});
+        SettleByRotation(searches.back(), blockGraph, tables[b], searchFrom, {});
     }
     std::vector<int> longest, seen;
     std::vector<Word> targets;
