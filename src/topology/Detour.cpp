@@ -67,12 +67,13 @@ bool IsRing(const GraphBlock& block) {
 
 // A path through the whole block settles its ends' pair, and rotations of it settle
 // many more (with their images under the symmetries group): later searches find those
-// pairs closed from the start. from is the running search's start.
+// pairs closed from the start. from is the running search's start; the group is
+// kept by the search (a copy).
 void SettleByRotation(LongestPathSearch& search, const PathGraph& block, BlockTable& table, const int& from,
                       const std::vector<paths::Permutation>& group) {
     const int longest = block.Size() - 1;
     search.ReportSpanningPaths({[&table, &from, longest](int end) { return table.At(from, end) < longest; },
-                                [&table, &block, &group, longest](std::span<const int> path) {
+                                [&table, &block, group, longest](std::span<const int> path) {
                                     paths::RotateSpanningPath(
                                         block, path, [&](int a, int c) { return table.At(a, c) >= longest; },
                                         [&](int a, int c) {
