@@ -10,7 +10,9 @@
 #include "topology/paths/ClujCounter.h"
 #include "topology/paths/FixedLengthPathSearch.h"
 #include "topology/paths/Forest.h"
+#include "topology/paths/OffPathBounds.h"
 #include "topology/paths/PathGraph.h"
+#include "topology/paths/Rotations.h"
 
 #include <algorithm>
 #include <cmath>
@@ -250,6 +252,44 @@ std::vector<paths::Permutation> KeptSymmetries(std::vector<paths::Permutation> g
     return group;
 }
 
+struct Entry {
+    int best = 0;  // largest count so far
+    int bound = 0; // no path can give more
+};
+
+// Lets the search follow a partial path from the row's vertex only towards partners
+// whose entries some completion could still raise above the best found.
+class GainFilter final : public paths::EndFilter {
+public:
+    struct Row {
+        const std::vector<int>& length;
+        const CloserSets* closer; // when the whole matrix is built
+        bool fragmental;
+        const std::vector<Entry>& ahead;
+        const std::vector<Entry>& back;
+        const std::vector<Entry>& fragAhead;
+        const std::vector<Entry>& fragBack;
+    };
+    GainFilter(const PathGraph& graph, const Row& row) : bounds_(graph), row_(row) {}
+
+    void Enter(std::span<const int> path, const Word* used, const Word* reached) override {
+        bounds_.Enter(path, used, reached);
+    }
+    bool MayGain(int end) override {
+        const size_t at = static_cast<size_t>(end);
+        const CloserSets* closer = row_.closer;
+        const paths::OffPathBounds::Best best{
+            closer ? row_.ahead[at].best : -1, closer ? row_.back[at].best : -1,
+            row_.fragmental ? row_.fragAhead[at].best : -1, row_.fragmental ? row_.fragBack[at].best : -1};
+        return bounds_.MayExceed(end, row_.length[at], closer ? closer->Ahead(end) : nullptr,
+                                 closer ? closer->Back(end) : nullptr, best);
+    }
+
+private:
+    paths::OffPathBounds bounds_;
+    Row row_;
+};
+
 // Fills the requested matrices over the paths whose lengths the lengths matrix gives.
 // A pair that a symmetry maps onto a pair already done takes that pair's entries;
 // so does a partner that a symmetry fixing the row's vertex maps onto a smaller one.
@@ -263,14 +303,15 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
     CloserSets* closer = whole ? &facts.Closer() : nullptr;
 
     std::vector<int> length(static_cast<size_t>(n), -1);
-    struct Entry {
-        int best = 0;  // largest count so far
-        int bound = 0; // no path can give more
-    };
     // Entries [i,j] (ahead) and [j,i] (back) of the row i being filled, indexed by j.
     std::vector<Entry> ahead(static_cast<size_t>(n)), back(static_cast<size_t>(n));
     std::vector<Entry> fragAhead(static_cast<size_t>(n)), fragBack(static_cast<size_t>(n));
     std::vector<Word> wanted(static_cast<size_t>(words));
+    // Paths that leave few vertices off: most of them cannot raise an entry.
+    std::optional<GainFilter> filter;
+    if (graph.IsSymmetric())
+        filter.emplace(
+            graph, GainFilter::Row{length, closer, fragmental != nullptr, ahead, back, fragAhead, fragBack});
     const std::vector<paths::Permutation> group =
         KeptSymmetries(facts.Automorphisms(), n, whole ? facts.distance : nullptr, lengths);
     std::vector<char> filled(static_cast<size_t>(n) * static_cast<size_t>(n), 0);
@@ -287,6 +328,15 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
         filled[at] = 1;
     };
 
+    // Pairs known to be joined by a path through every vertex (from rotations of the
+    // paths walked). Such a path leaves nothing off: every entry over it is 1, whole
+    // and fragmental, which is also the most any path of that length can give.
+    std::vector<char> spanning(static_cast<size_t>(n) * static_cast<size_t>(n), 0);
+    auto settle = [&](int j) {
+        const size_t at = static_cast<size_t>(j);
+        ahead[at].best = back[at].best = 1;
+        fragAhead[at].best = fragBack[at].best = 1;
+    };
     for (int i = 0; i < n; ++i) {
         if (closer)
             closer->ForRow(i);
@@ -314,30 +364,65 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
                 back[at].bound = 1 + std::min(paths::CountBits(closer->Back(j), words), offPath);
             }
             fragAhead[at].bound = fragBack[at].bound = n - length[at];
+            if (length[at] == n - 1 && spanning[static_cast<size_t>(i) * n + at]) {
+                settle(j);
+                paths::ClearBit(wanted.data(), j);
+            }
         }
 
-        search.Run(i, length, wanted.data(), [&](std::span<const int> path, int j) {
-            const size_t at = static_cast<size_t>(j);
-            bool done = true;
-            if (whole) {
-                if (ahead[at].best < ahead[at].bound)
-                    ahead[at].best =
-                        std::max(ahead[at].best, 1 + counter.Reachable(path, i, closer->Ahead(j)));
-                if (back[at].best < back[at].bound)
-                    back[at].best = std::max(back[at].best, 1 + counter.Reachable(path, j, closer->Back(j)));
-                done = ahead[at].best >= ahead[at].bound && back[at].best >= back[at].bound;
-            }
-            if (fragmental) {
-                if (fragAhead[at].best < fragAhead[at].bound || fragBack[at].best < fragBack[at].bound) {
-                    const ClujCounter::Sides sides = counter.Fragments(path);
-                    fragAhead[at].best = std::max(fragAhead[at].best, sides.first);
-                    fragBack[at].best = std::max(fragBack[at].best, sides.second);
-                }
-                done = done && fragAhead[at].best >= fragAhead[at].bound &&
-                       fragBack[at].best >= fragBack[at].bound;
-            }
-            return done;
+        std::int64_t settledInRow = 0; // pairs of the row already counted in the progress
+        bool nearlyFull = false;
+        paths::ForEachBit(wanted.data(), words, [&](int j) {
+            nearlyFull =
+                nearlyFull || n - length[static_cast<size_t>(j)] - 1 <= paths::OffPathBounds::kWidestSlack;
         });
+        paths::EndFilter* const rowFilter = filter && nearlyFull ? &*filter : nullptr;
+        search.Run(
+            i, length, wanted.data(),
+            [&](std::span<const int> path, int j) {
+                const size_t at = static_cast<size_t>(j);
+                if (static_cast<int>(path.size()) == n && graph.IsSymmetric())
+                    paths::RotateSpanningPath(
+                        graph, path,
+                        [&](int a, int b) {
+                            return spanning[static_cast<size_t>(a) * n + static_cast<size_t>(b)] != 0;
+                        },
+                        [&](int a, int b) {
+                            spanning[static_cast<size_t>(a) * n + static_cast<size_t>(b)] = 1;
+                            spanning[static_cast<size_t>(b) * n + static_cast<size_t>(a)] = 1;
+                            // A partner of this row still searched for: settled now.
+                            const int partner = a == i ? b : b == i ? a : -1;
+                            if (partner > i && computed[static_cast<size_t>(partner)] &&
+                                length[static_cast<size_t>(partner)] == n - 1)
+                                settle(partner);
+                        });
+                bool done = true;
+                if (whole) {
+                    if (ahead[at].best < ahead[at].bound)
+                        ahead[at].best =
+                            std::max(ahead[at].best, 1 + counter.Reachable(path, i, closer->Ahead(j)));
+                    if (back[at].best < back[at].bound)
+                        back[at].best =
+                            std::max(back[at].best, 1 + counter.Reachable(path, j, closer->Back(j)));
+                    done = ahead[at].best >= ahead[at].bound && back[at].best >= back[at].bound;
+                }
+                if (fragmental) {
+                    if (fragAhead[at].best < fragAhead[at].bound || fragBack[at].best < fragBack[at].bound) {
+                        const ClujCounter::Sides sides = counter.Fragments(path);
+                        fragAhead[at].best = std::max(fragAhead[at].best, sides.first);
+                        fragBack[at].best = std::max(fragBack[at].best, sides.second);
+                    }
+                    done = done && fragAhead[at].best >= fragAhead[at].bound &&
+                           fragBack[at].best >= fragBack[at].bound;
+                }
+                // A pair settled before the row's search ends moves the bar at once.
+                if (done) {
+                    progress.Advance(1);
+                    ++settledInRow;
+                }
+                return done;
+            },
+            rowFilter);
 
         for (int j = i + 1; j < n; ++j) {
             const size_t at = static_cast<size_t>(j);
@@ -356,7 +441,7 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
                 }
             }
         }
-        progress.Advance(n - 1 - i);
+        progress.Advance(n - 1 - i - settledInRow);
     }
 }
 

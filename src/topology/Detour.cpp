@@ -10,6 +10,7 @@
 #include "topology/paths/GraphBlocks.h"
 #include "topology/paths/LongestPathSearch.h"
 #include "topology/paths/PathGraph.h"
+#include "topology/paths/Rotations.h"
 
 #include <algorithm>
 #include <cstdlib>
@@ -64,6 +65,26 @@ bool IsRing(const GraphBlock& block) {
     return block.vertices.size() >= 3 && block.edges == static_cast<int>(block.vertices.size());
 }
 
+// A path through the whole block settles its ends' pair, and rotations of it settle
+// many more (with their images under the symmetries group): later searches find those
+// pairs closed from the start. from is the running search's start; the group is
+// kept by the search (a copy).
+void SettleByRotation(LongestPathSearch& search, const PathGraph& block, BlockTable& table, const int& from,
+                      const std::vector<paths::Permutation>& group) {
+    const int longest = block.Size() - 1;
+    search.ReportSpanningPaths({[&table, &from, longest](int end) { return table.At(from, end) < longest; },
+                                [&table, &block, group, longest](std::span<const int> path) {
+                                    paths::RotateSpanningPath(
+                                        block, path, [&](int a, int c) { return table.At(a, c) >= longest; },
+                                        [&](int a, int c) {
+                                            table.Set(a, c, longest);
+                                            for (const paths::Permutation& g : group)
+                                                table.Set(g[static_cast<size_t>(a)],
+                                                          g[static_cast<size_t>(c)], longest);
+                                        });
+                                }});
+}
+
 // A block with automorphisms: one search from a vertex of each class of vertices,
 // towards one vertex of each class of partners left by the symmetries that fix the
 // start; every other pair is the image of a searched one under some automorphism,
@@ -74,6 +95,8 @@ void FillBySymmetry(const PathGraph& block, const std::vector<paths::Permutation
     // Pairs filled so far, for the progress: each search fills the images of its pairs.
     std::vector<char> known(static_cast<size_t>(size) * static_cast<size_t>(size), 0);
     LongestPathSearch search(block);
+    int searchFrom = 0;
+    SettleByRotation(search, block, table, searchFrom, group);
     std::vector<char> startDone(static_cast<size_t>(size), 0);
     std::vector<int> longest(static_cast<size_t>(size));
     std::vector<Word> targets(static_cast<size_t>(block.Words()));
@@ -92,18 +115,28 @@ void FillBySymmetry(const PathGraph& block, const std::vector<paths::Permutation
             // Values found so far are lengths of real paths: a head start.
             longest[static_cast<size_t>(t)] = table.At(start, t);
         }
-        search.Run(start, targets.data(), longest);
-        std::int64_t filled = 0;
-        paths::ForEachBit(targets.data(), block.Words(), [&](int t) {
+        // The pairs a target stands for, not counted before.
+        auto newImages = [&](int t) {
+            std::int64_t count = 0;
             for (const paths::Permutation& g : group) {
                 const int a = g[static_cast<size_t>(start)];
                 const int b = g[static_cast<size_t>(t)];
-                table.Set(a, b, longest[static_cast<size_t>(t)]);
                 char& seen =
                     known[static_cast<size_t>(std::min(a, b)) * size + static_cast<size_t>(std::max(a, b))];
-                filled += seen == 0 ? 1 : 0;
+                count += seen == 0 ? 1 : 0;
                 seen = 1;
             }
+            return count;
+        };
+        // Targets settled early move the bar at once, the rest when the search ends.
+        searchFrom = start;
+        search.Run(start, targets.data(), longest, nullptr, [&](int t) { progress.Advance(newImages(t)); });
+        std::int64_t filled = 0;
+        paths::ForEachBit(targets.data(), block.Words(), [&](int t) {
+            for (const paths::Permutation& g : group)
+                table.Set(g[static_cast<size_t>(start)], g[static_cast<size_t>(t)],
+                          longest[static_cast<size_t>(t)]);
+            filled += newImages(t);
         });
         progress.Advance(filled);
     }
@@ -154,8 +187,15 @@ void FillFromBlocks(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& 
     // One search per vertex and block, towards the block's earlier members.
     std::vector<LongestPathSearch> searches;
     searches.reserve(blockGraphs.size());
-    for (const PathGraph& blockGraph : blockGraphs)
+    int searchFrom = 0; // the running search's start, local to its block
+    for (size_t b = 0; b < blocks.size(); ++b) {
+        const int searched = searchedBlock[b];
+        if (searched < 0)
+            continue;
+        const PathGraph& blockGraph = blockGraphs[static_cast<size_t>(searched)];
         searches.emplace_back(blockGraph);
+        SettleByRotation(searches.back(), blockGraph, tables[b], searchFrom, {});
+    }
     std::vector<int> longest, seen;
     std::vector<Word> targets;
     for (int v = 0; v < n; ++v) {
@@ -173,12 +213,18 @@ void FillFromBlocks(const PathGraph& graph, TFLOATARRAY& detour, ProgressGuard& 
                 longest[static_cast<size_t>(t)] = table.At(t, member.local);
             }
             seen.assign(static_cast<size_t>(blockGraph.Size()), 0);
-            searches[static_cast<size_t>(searched)].Run(member.local, targets.data(), longest, &seen);
+            searchFrom = member.local;
+            std::int64_t settled = 0;
+            searches[static_cast<size_t>(searched)].Run(member.local, targets.data(), longest, &seen,
+                                                        [&](int) {
+                                                            progress.Advance(1);
+                                                            ++settled;
+                                                        });
             for (int t = 0; t < member.local; ++t)
                 table.Set(member.local, t, longest[static_cast<size_t>(t)]);
             for (int t = member.local + 1; t < blockGraph.Size(); ++t)
                 table.Set(member.local, t, std::max(table.At(member.local, t), seen[static_cast<size_t>(t)]));
-            progress.Advance(member.local);
+            progress.Advance(member.local - settled);
         }
     }
 

@@ -248,6 +248,54 @@ TEST(FastVersusLiteral, FixedGraphs) {
     }
 }
 
+// Graphs whose longest paths leave few vertices off, most pairs' paths being cut short
+// by the bounds on what the left-out vertices can add to a Cluj entry: cubic graphs,
+// tubes and flakes of the honeycomb (2-colourable, many pairs without a path through
+// every vertex), grids with one colour in excess (no such path at all), and the
+// Petersen graph (none between some pairs, not 2-colourable).
+TEST(FastVersusLiteral, GraphsWithNearlySpanningPaths) {
+    std::vector<TFLOATARRAY> graphs{graphs::HexagonalFlake(2), graphs::ZigzagTube(4, 3),
+                                    graphs::ZigzagTube(6, 3), graphs::ArmchairTube(4, 4),
+                                    graphs::ArmchairTube(6, 3)};
+    for (std::uint32_t seed = 1; seed <= 6; ++seed)
+        graphs.push_back(graphs::RandomCubic(10 + 2 * static_cast<int>(seed % 3), seed));
+    auto grid = [](int rows, int columns) {
+        std::vector<graphs::Edge> edges;
+        for (int r = 0; r < rows; ++r)
+            for (int c = 0; c < columns; ++c) {
+                const int v = r * columns + c + 1;
+                if (c + 1 < columns)
+                    edges.push_back({v, v + 1});
+                if (r + 1 < rows)
+                    edges.push_back({v, v + columns});
+            }
+        return graphs::FromEdges("grid" + std::to_string(rows) + "x" + std::to_string(columns),
+                                 rows * columns, edges);
+    };
+    graphs.push_back(grid(3, 3));
+    graphs.push_back(grid(3, 5));
+    graphs.push_back(graphs::FromEdges("Petersen", 10,
+                                       {{1, 2},
+                                        {2, 3},
+                                        {3, 4},
+                                        {4, 5},
+                                        {5, 1},
+                                        {1, 6},
+                                        {2, 7},
+                                        {3, 8},
+                                        {4, 9},
+                                        {5, 10},
+                                        {6, 8},
+                                        {8, 10},
+                                        {10, 7},
+                                        {7, 9},
+                                        {9, 6}}));
+    for (const TFLOATARRAY& graph : graphs) {
+        SCOPED_TRACE(graph.Name());
+        CompareOnGraph(graph);
+    }
+}
+
 TEST(FastVersusLiteral, SampleMolecules) {
     testing::ElementDataScope data;
     int compared = 0;

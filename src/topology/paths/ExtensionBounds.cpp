@@ -21,7 +21,11 @@ ExtensionBounds::ExtensionBounds(const PathGraph& graph)
 void ExtensionBounds::Reach(int v, const Word* used, bool distances) {
     start_ = v;
     if (words_ == 1) {
-        ReachInOneWord(v, used[0], distances);
+        ReachInWords<1>(v, used, distances);
+        return;
+    }
+    if (words_ == 2) {
+        ReachInWords<2>(v, used, distances);
         return;
     }
     CopyBits(visited_.data(), used, words_);
@@ -54,33 +58,47 @@ void ExtensionBounds::Reach(int v, const Word* used, bool distances) {
     }
 }
 
-void ExtensionBounds::ReachInOneWord(int v, Word used, bool distances) {
+template <int W> void ExtensionBounds::ReachInWords(int v, const Word* used, bool distances) {
     const Word* out = graph_.OutSet(0);
-    Word visited = used | (Word{1} << v);
-    Word frontier = Word{1} << v;
-    Word reached = 0;
+    Word visited[W], frontier[W] = {}, reached[W] = {};
+    for (int k = 0; k < W; ++k)
+        visited[k] = used[k];
+    visited[v >> 6] |= Word{1} << (v & 63);
+    frontier[v >> 6] = Word{1} << (v & 63);
     int count = 0;
     for (int depth = 1;; ++depth) {
-        Word next = 0;
-        for (Word bits = frontier; bits != 0; bits &= bits - 1)
-            next |= out[std::countr_zero(bits)];
-        next &= ~visited;
-        if (next == 0)
+        Word next[W] = {};
+        for (int k = 0; k < W; ++k)
+            for (Word bits = frontier[k]; bits != 0; bits &= bits - 1) {
+                const Word* arcs = out + static_cast<size_t>(k * 64 + std::countr_zero(bits)) * W;
+                for (int m = 0; m < W; ++m)
+                    next[m] |= arcs[m];
+            }
+        Word any = 0;
+        for (int k = 0; k < W; ++k) {
+            next[k] &= ~visited[k];
+            visited[k] |= next[k];
+            reached[k] |= next[k];
+            any |= next[k];
+            count += CountOnes(next[k]);
+        }
+        if (any == 0)
             break;
-        visited |= next;
-        reached |= next;
         if (distances)
-            for (Word bits = next; bits != 0; bits &= bits - 1)
-                distance_[static_cast<size_t>(std::countr_zero(bits))] = depth;
-        count += CountOnes(next);
-        frontier = next;
+            for (int k = 0; k < W; ++k)
+                for (Word bits = next[k]; bits != 0; bits &= bits - 1)
+                    distance_[static_cast<size_t>(k * 64 + std::countr_zero(bits))] = depth;
+        for (int k = 0; k < W; ++k)
+            frontier[k] = next[k];
     }
-    reached_[0] = reached;
+    int inSecond = 0;
+    for (int k = 0; k < W; ++k) {
+        reached_[static_cast<size_t>(k)] = reached[k];
+        inSecond += CountOnes(reached[k] & graph_.SecondColour()[k]);
+    }
     reachedCount_ = count;
-    if (graph_.IsBipartite()) {
-        const int inSecond = CountOnes(reached & graph_.SecondColour()[0]);
+    if (graph_.IsBipartite())
         sameColourCount_ = graph_.Colour(v) ? inSecond : count - inSecond;
-    }
 }
 
 int ExtensionBounds::RoughLimit(int u) const {
@@ -169,39 +187,48 @@ void ExtensionBounds::FindBlocks() {
 
 namespace {
 
-// Depth-first block search over at most 64 vertices, one recursion level per vertex.
-struct OneWordBlocks {
+// Depth-first block search over at most 64 W vertices, one recursion level per vertex.
+template <int W> struct SmallBlocks {
     const Word* near;
-    Word inside;
-    Word entered = 0;
-    int order[64], low[64];
-    int stacked[64];
+    Word inside[W];
+    Word entered[W] = {};
+    int order[64 * W], low[64 * W];
+    int stacked[64 * W];
     int stackCount = 0, clock = 0, blockCount = 0;
     struct Block {
         int top;
-        Word members;
-    } blocks[64];
+        Word members[W];
+    } blocks[64 * W];
 
     void Visit(int u, int parent) {
         order[u] = low[u] = clock++;
-        entered |= Word{1} << u;
+        entered[u >> 6] |= Word{1} << (u & 63);
         stacked[stackCount++] = u;
-        for (Word pending = near[u] & inside; pending != 0; pending &= pending - 1) {
-            const int w = std::countr_zero(pending);
-            if ((entered >> w & 1U) == 0) {
-                Visit(w, u);
-                low[u] = std::min(low[u], low[w]);
-                if (low[w] >= order[u]) {
-                    Word members = 0;
-                    int member;
-                    do {
-                        member = stacked[--stackCount];
-                        members |= Word{1} << member;
-                    } while (member != w);
-                    blocks[blockCount++] = {u, members};
+        const Word* around = near + static_cast<size_t>(u) * W;
+        for (int k = 0; k < W; ++k) {
+            Word pending = around[k] & inside[k];
+            // The edge back to the parent is the tree edge itself, not a way round.
+            if (parent >= 0 && parent >> 6 == k)
+                pending &= ~(Word{1} << (parent & 63));
+            for (; pending != 0; pending &= pending - 1) {
+                const int w = k * 64 + std::countr_zero(pending);
+                if ((entered[k] >> (w & 63) & 1U) == 0) {
+                    Visit(w, u);
+                    low[u] = std::min(low[u], low[w]);
+                    if (low[w] >= order[u]) {
+                        Block& block = blocks[blockCount++];
+                        block.top = u;
+                        for (int m = 0; m < W; ++m)
+                            block.members[m] = 0;
+                        int member;
+                        do {
+                            member = stacked[--stackCount];
+                            block.members[member >> 6] |= Word{1} << (member & 63);
+                        } while (member != w);
+                    }
+                } else {
+                    low[u] = std::min(low[u], order[w]);
                 }
-            } else if (w != parent) {
-                low[u] = std::min(low[u], order[w]);
             }
         }
     }
@@ -209,37 +236,55 @@ struct OneWordBlocks {
 
 } // namespace
 
-void ExtensionBounds::LimitsInOneWord() {
-    OneWordBlocks search;
+template <int W> void ExtensionBounds::LimitsInWords() {
+    SmallBlocks<W> search;
     search.near = graph_.NearSet(0);
-    search.inside = reached_[0] | (Word{1} << start_);
+    for (int k = 0; k < W; ++k)
+        search.inside[k] = reached_[static_cast<size_t>(k)];
+    search.inside[start_ >> 6] |= Word{1} << (start_ & 63);
     search.Visit(start_, -1);
     const int blockCount = search.blockCount;
     const auto& blocks = search.blocks;
 
-    const Word second = graph_.SecondColour()[0];
+    const Word* second = graph_.SecondColour();
     const bool bipartite = graph_.IsBipartite();
     limit_[static_cast<size_t>(start_)] = 0;
     for (int b = blockCount; b-- > 0;) {
         const int top = blocks[b].top;
-        const Word members = blocks[b].members;
-        const int size = CountOnes(members) + 1;
-        const bool topSecond = (second >> top & 1U) != 0;
-        const Word sameSide = topSecond ? members & second : members & ~second;
-        const int sameColour = bipartite ? CountOnes(sameSide) : 0;
+        const Word* members = blocks[b].members;
+        const bool topSecond = graph_.Colour(top);
+        int size = 1;
+        int sameColour = 0;
+        for (int k = 0; k < W; ++k) {
+            size += CountOnes(members[k]);
+            if (bipartite)
+                sameColour += CountOnes(topSecond ? members[k] & second[k] : members[k] & ~second[k]);
+        }
         const int otherColour = size - 1 - sameColour;
         const int base = limit_[static_cast<size_t>(top)];
-        for (Word bits = members; bits != 0; bits &= bits - 1) {
-            const int member = std::countr_zero(bits);
-            limit_[static_cast<size_t>(member)] =
-                base + BlockBound(top, member, sameColour, otherColour, size);
+        // BlockBound's two values, by the member's colour (the same without colours).
+        const int toSame = base + BlockBound(top, top, sameColour, otherColour, size);
+        int toOther = toSame;
+        if (bipartite && size > 2)
+            toOther = base + 2 * std::min(sameColour, otherColour - 1) + 1;
+        for (int k = 0; k < W; ++k) {
+            const Word sameSide = topSecond ? second[k] : ~second[k];
+            for (Word bits = members[k]; bits != 0; bits &= bits - 1) {
+                const int member = k * 64 + std::countr_zero(bits);
+                const bool same = ((sameSide >> (member & 63)) & 1U) != 0;
+                limit_[static_cast<size_t>(member)] = same ? toSame : toOther;
+            }
         }
     }
 }
 
 void ExtensionBounds::ComputeLimits() {
     if (words_ == 1) {
-        LimitsInOneWord();
+        LimitsInWords<1>();
+        return;
+    }
+    if (words_ == 2) {
+        LimitsInWords<2>();
         return;
     }
     FindBlocks();

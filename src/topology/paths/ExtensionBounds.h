@@ -43,9 +43,10 @@ public:
     int DegreeLimit(int u) const;
 
 private:
-    // The same for graphs of at most 64 vertices, where a vertex set is one word.
-    void ReachInOneWord(int v, Word used, bool distances);
-    void LimitsInOneWord();
+    // The same for graphs of at most 64 W vertices, a vertex set kept in W words of
+    // registers.
+    template <int W> void ReachInWords(int v, const Word* used, bool distances);
+    template <int W> void LimitsInWords();
     void FindBlocks();
     int NextNeighbour(int u);
     int BlockBound(int top, int member, int sameColour, int otherColour, int size) const;

@@ -9,22 +9,24 @@ FixedLengthPathSearch::FixedLengthPathSearch(const PathGraph& graph, const Dista
       used_(static_cast<size_t>(words_)), open_(static_cast<size_t>(words_)) {}
 
 // Whether a path of the given length ending at v (already marked used) can still be
-// extended to an open end vertex with exactly that end's length.
+// extended to an open end vertex with exactly that end's length (and, with a filter,
+// one the filter lets through).
 bool FixedLengthPathSearch::Promising(int v, int length, const std::vector<int>& lengths) {
     // Distances in the whole graph first: they cost nothing, and a remainder equal to
     // one of them is taken as promising without a closer look (a shortest path usually
     // survives the detour around the path so far; if not, the deeper levels find out).
+    // A filter needs the closer look anyway: it asks about the vertices reached.
     bool needsCloserLook = false;
-    for (int k = 0; k < words_; ++k) {
+    for (int k = 0; k < words_ && !(filter_ && needsCloserLook); ++k) {
         Word bits = open_[static_cast<size_t>(k)] & ~used_[static_cast<size_t>(k)];
-        while (bits != 0) {
+        while (bits != 0 && !(filter_ && needsCloserLook)) {
             const int u = k * 64 + std::countr_zero(bits);
             bits &= bits - 1;
             const int remainder = lengths[static_cast<size_t>(u)] - length;
             const int distance = distances_.At(v, u);
             if (remainder < 1 || distance > remainder)
                 continue;
-            if (distance == remainder)
+            if (distance == remainder && !filter_)
                 return true;
             needsCloserLook = true;
         }
@@ -33,6 +35,10 @@ bool FixedLengthPathSearch::Promising(int v, int length, const std::vector<int>&
         return false;
 
     bounds_.Reach(v, used_.data());
+    if (filter_)
+        filter_->Enter(path_, used_.data(), bounds_.Reached());
+    // The filter last: asked first, it would be asked about many ends that the length
+    // bounds rule out, and cost more than the block bounds it spares.
     bool limitsKnown = false;
     bool promising = false;
     ForEachCommonBit(bounds_.Reached(), open_.data(), words_, [&](int u) {
@@ -41,21 +47,22 @@ bool FixedLengthPathSearch::Promising(int v, int length, const std::vector<int>&
         const int remainder = lengths[static_cast<size_t>(u)] - length;
         if (remainder < 1 || bounds_.Distance(u) > remainder || remainder > bounds_.RoughLimit(u))
             return;
-        if (bounds_.Distance(u) == remainder) {
-            promising = true;
-            return;
+        if (bounds_.Distance(u) < remainder) {
+            if (!limitsKnown) {
+                bounds_.ComputeLimits();
+                limitsKnown = true;
+            }
+            if (remainder > bounds_.Limit(u))
+                return;
         }
-        if (!limitsKnown) {
-            bounds_.ComputeLimits();
-            limitsKnown = true;
-        }
-        promising = remainder <= bounds_.Limit(u);
+        promising = !filter_ || filter_->MayGain(u);
     });
     return promising;
 }
 
 void FixedLengthPathSearch::Run(int start, const std::vector<int>& lengths, const Word* wanted,
-                                const Visit& visit) {
+                                const Visit& visit, EndFilter* filter) {
+    filter_ = filter;
     CopyBits(open_.data(), wanted, words_);
     ClearBit(open_.data(), start);
     int openCount = CountBits(open_.data(), words_);

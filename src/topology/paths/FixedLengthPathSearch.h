@@ -14,6 +14,19 @@
 
 namespace grafida::paths {
 
+// Tells the search which ends a partial path can still be worth extending for, beyond
+// what lengths allow: a caller that keeps the best of some measure over the paths to
+// each end can rule out ends whose measure no extension could raise.
+class EndFilter {
+public:
+    virtual ~EndFilter() = default;
+    // A new partial path: its vertices (start first), the set of them, and the unused
+    // vertices its last vertex reaches without crossing it. MayGain then asks about
+    // ends among the reached ones; it may return true whenever unsure.
+    virtual void Enter(std::span<const int> path, const Word* used, const Word* reached) = 0;
+    virtual bool MayGain(int end) = 0;
+};
+
 class FixedLengthPathSearch {
 public:
     // Sees a path (start first, end last) that reached end; returns true when end
@@ -23,7 +36,10 @@ public:
     FixedLengthPathSearch(const PathGraph& graph, const DistanceTable& distances);
 
     // lengths[u] is the number of edges wanted for the paths ending at u, for every u of wanted.
-    void Run(int start, const std::vector<int>& lengths, const Word* wanted, const Visit& visit);
+    // With a filter, only the paths that some end may gain from are followed (every
+    // path the filter lets through is still seen).
+    void Run(int start, const std::vector<int>& lengths, const Word* wanted, const Visit& visit,
+             EndFilter* filter = nullptr);
 
 private:
     bool Promising(int v, int length, const std::vector<int>& lengths);
@@ -32,6 +48,7 @@ private:
     const DistanceTable& distances_;
     int words_;
     ExtensionBounds bounds_;
+    EndFilter* filter_ = nullptr;
     std::vector<Word> used_, open_;
     std::vector<int> path_;
     struct Frame {

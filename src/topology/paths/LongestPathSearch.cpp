@@ -66,8 +66,8 @@ bool LongestPathSearch::IsPathOfLength(int end, int length) const {
     return static_cast<int>(path.size()) - 1 == length;
 }
 
-void LongestPathSearch::Run(int start, const Word* targets, std::vector<int>& longest,
-                            std::vector<int>* seen) {
+void LongestPathSearch::Run(int start, const Word* targets, std::vector<int>& longest, std::vector<int>* seen,
+                            const std::function<void(int)>& settled) {
     ClearAll(used_.data(), words_);
     SetBit(used_.data(), start);
     bounds_.Reach(start, used_.data());
@@ -130,11 +130,20 @@ void LongestPathSearch::Run(int start, const Word* targets, std::vector<int>& lo
         const size_t index = static_cast<size_t>(w);
         if (seen)
             (*seen)[index] = std::max((*seen)[index], length);
+        if (length == graph_.Size() - 1 && spanning_.take && spanning_.wants(w)) {
+            spanningPath_.clear();
+            for (const Frame& on : frames_)
+                spanningPath_.push_back(on.vertex);
+            spanningPath_.push_back(w);
+            spanning_.take(spanningPath_);
+        }
         if (TestBit(open_.data(), w) && longest[index] < length) {
             longest[index] = length;
             assert(IsPathOfLength(w, length));
             if (length >= cap_[index]) {
                 ClearBit(open_.data(), w);
+                if (settled)
+                    settled(w);
                 if (--openCount == 0)
                     return;
             }

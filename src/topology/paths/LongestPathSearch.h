@@ -7,6 +7,8 @@
 #include "topology/paths/ExtensionBounds.h"
 #include "topology/paths/PathGraph.h"
 
+#include <functional>
+#include <span>
 #include <vector>
 
 namespace grafida::paths {
@@ -20,7 +22,18 @@ public:
     // to be reachable, which spares the search work. Other entries are left alone.
     // When seen is given, seen[v] is raised to the longest path from start to v that
     // the search happened to walk, for every vertex v.
-    void Run(int start, const Word* targets, std::vector<int>& longest, std::vector<int>* seen = nullptr);
+    // settled, when given, hears of each target whose longest path is known before the
+    // search ends.
+    void Run(int start, const Word* targets, std::vector<int>& longest, std::vector<int>* seen = nullptr,
+             const std::function<void(int)>& settled = {});
+
+    // Paths through every vertex that the search walks: wants(end) says whether one
+    // ending at end is of use, take(path) receives it (start first).
+    struct SpanningPaths {
+        std::function<bool(int)> wants;
+        std::function<void(std::span<const int>)> take;
+    };
+    void ReportSpanningPaths(SpanningPaths report) { spanning_ = std::move(report); }
 
 private:
     bool Promising(int v, int length, const std::vector<int>& longest);
@@ -40,6 +53,8 @@ private:
         int end;
     };
     std::vector<Frame> frames_;
+    SpanningPaths spanning_;
+    std::vector<int> spanningPath_;
     std::vector<int> children_;
     // Search steps taken; the user's Cancel is looked at every kStepsBetweenChecks.
     static constexpr unsigned kStepsBetweenChecks = 4096;
