@@ -309,7 +309,7 @@ void FillCluj(ClujFacts& facts, const TFLOATARRAY& lengths, TFLOATARRAY* whole, 
     std::vector<Word> wanted(static_cast<size_t>(words));
     // Paths that leave few vertices off: most of them cannot raise an entry.
     std::optional<GainFilter> filter;
-    if (graph.IsSymmetric())
+    if (graph.IsSymmetric() && n > paths::OffPathBounds::SmallestFilteredGraph())
         filter.emplace(
             graph, GainFilter::Row{length, closer, fragmental != nullptr, ahead, back, fragAhead, fragBack});
     const std::vector<paths::Permutation> group =

@@ -12,6 +12,7 @@
 #include "topology/Detour.h"
 #include "topology/Distance.h"
 #include "topology/ElementaryMatrices.h"
+#include "topology/paths/OffPathBounds.h"
 
 #include <cmath>
 #include <filesystem>
@@ -290,6 +291,12 @@ TEST(FastVersusLiteral, GraphsWithNearlySpanningPaths) {
                                         {10, 7},
                                         {7, 9},
                                         {9, 6}}));
+    // The left-out vertex bound skips graphs this small unless told otherwise.
+    struct FilterEveryGraph {
+        int kept = paths::OffPathBounds::SmallestFilteredGraph();
+        FilterEveryGraph() { paths::OffPathBounds::SetSmallestFilteredGraph(0); }
+        ~FilterEveryGraph() { paths::OffPathBounds::SetSmallestFilteredGraph(kept); }
+    } filterEveryGraph;
     for (const TFLOATARRAY& graph : graphs) {
         SCOPED_TRACE(graph.Name());
         CompareOnGraph(graph);

@@ -1,8 +1,21 @@
 #include "topology/paths/OffPathBounds.h"
 
 #include <algorithm>
+#include <atomic>
 
 namespace grafida::paths {
+
+namespace {
+std::atomic<int> smallestFilteredGraph{40};
+} // namespace
+
+int OffPathBounds::SmallestFilteredGraph() {
+    return smallestFilteredGraph.load(std::memory_order_relaxed);
+}
+
+void OffPathBounds::SetSmallestFilteredGraph(int vertices) {
+    smallestFilteredGraph.store(vertices, std::memory_order_relaxed);
+}
 
 OffPathBounds::OffPathBounds(const PathGraph& graph)
     : graph_(graph), n_(graph.Size()), words_(graph.Words()), joined_(static_cast<size_t>(words_)),

@@ -19,6 +19,12 @@ public:
     // raise anything): the bound would rarely fall below a count found, and costs.
     static constexpr int kWidestSlack = 6;
 
+    // Graphs of up to this many vertices (40) walk without the bound: drug-like
+    // molecules finish their walks sooner than it pays for itself. Tests lower it to
+    // check the bound on graphs small enough for the literal enumeration.
+    static int SmallestFilteredGraph();
+    static void SetSmallestFilteredGraph(int vertices);
+
     explicit OffPathBounds(const PathGraph& graph);
 
     // A new partial path (start first): used holds its vertices, reached the unused
