@@ -218,6 +218,12 @@ struct ClujFacts {
 // The automorphisms (group, of a graph of n vertices) under which the pair lengths (upper triangle of
 // lengths) and, when given, the distance matrix stay the same: for them, entry [g i, g j] equals entry [i,
 // j]. They form a group again (a subgroup of the automorphisms).
+// Equal cells, NaN counting as equal to NaN: an edited matrix may hold one, and the
+// identity must keep every cell.
+bool SameCell(double a, double b) {
+    return a == b || (std::isnan(a) && std::isnan(b));
+}
+
 std::vector<paths::Permutation> KeptSymmetries(std::vector<paths::Permutation> group, int n,
                                                const TFLOATARRAY* distance, const TFLOATARRAY& lengths) {
     // The identity keeps everything: most graphs have no other automorphism.
@@ -243,7 +249,7 @@ std::vector<paths::Permutation> KeptSymmetries(std::vector<paths::Permutation> g
             for (int b = 0; b < n; ++b) {
                 const int gb = g[static_cast<size_t>(b)];
                 if ((a != b && pairLength(a, b) != pairLength(ga, gb)) ||
-                    (apart && cell(apart, a, b) != cell(apart, ga, gb)))
+                    (apart && !SameCell(cell(apart, a, b), cell(apart, ga, gb))))
                     return true;
             }
         }

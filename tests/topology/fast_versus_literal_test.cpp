@@ -110,7 +110,7 @@ void CompareOnGraph(const TFLOATARRAY& adjacency) {
 }
 
 // The vertices closer to one end of a pair come from the distance matrix handed in,
-// which the user may have edited: halves, negative or large entries, a gap must give
+// which the user may have edited: halves, negative or large entries, a gap, a NaN must give
 // the entries of the literal builder, as the graph's own distances do.
 TEST(FastVersusLiteral, ClujOverEditedDistanceMatrices) {
     RecordedMessages messages;
@@ -122,9 +122,16 @@ TEST(FastVersusLiteral, ClujOverEditedDistanceMatrices) {
         {"at 127", [](double d, int i, int j) { return i == j ? d : 127 - d; }},
         {"infinite", [](double d, int i,
                         int j) { return i == 2 && j > 3 ? std::numeric_limits<double>::infinity() : d; }},
+        {"not a number",
+         [](double d, int i, int j) {
+             return i == 2 && j == 4 ? std::numeric_limits<double>::quiet_NaN() : d;
+         }},
     };
-    for (int index : {3, 8, 21, 34, 55}) {
-        const TFLOATARRAY adjacency = graphs::RandomSample(index).adjacency;
+    // Symmetric graphs too: their automorphisms must survive cells that equal nothing.
+    std::vector<TFLOATARRAY> graphList{graphs::Cycle(6), graphs::HexagonalFlake(1)};
+    for (int index : {3, 8, 21, 34, 55})
+        graphList.push_back(graphs::RandomSample(index).adjacency);
+    for (const TFLOATARRAY& adjacency : graphList) {
         const auto own = CalcDistance(&adjacency);
         for (const auto& [what, edit] : edits) {
             SCOPED_TRACE(adjacency.Name() + ", " + what);
